@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Bakes one SVG sheet into sprites.
+
+A sheet is an ordinary SVG. Each nested <svg data-sprite="Atlas/Name" width height> in it
+becomes one sprite, sized in design pixels. It may also carry data-pivot="x y" and
+data-slice="left top right bottom", both in design pixels. Sheets share shapes through
+href="../kit/file.svg#id"; a kit's <defs> and <style> come along with its first use.
+"""
+
+import argparse
+import copy
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+SVG = "{http://www.w3.org/2000/svg}"
+HREFS = ("href", "{http://www.w3.org/1999/xlink}href")
+
+# Pixels per design pixel: a 1440-wide screen, and a 540-wide one.
+DENSITIES = {"high": 4 / 3, "low": 1 / 2}
+
+
+def parse(path):
+    try:
+        return ET.parse(path).getroot()
+    except (ET.ParseError, OSError) as error:
+        sys.exit(f"{path}: {error}")
+
+
+def gather_shared(path, root, sources):
+    """Returns the definitions that a file's sprites may use, its kits' first."""
+    sources.append(path)
+    shared = []
+    for element in root.iter():
+        for name in HREFS:
+            file, mark, fragment = element.get(name, "").partition("#")
+            if not (file and mark):
+                continue
+            element.set(name, "#" + fragment)
+            kit = (path.parent / file).resolve()
+            if kit not in sources:
+                shared += gather_shared(kit, parse(kit), sources)
+    return shared + [child for child in root if child.tag in (SVG + "defs", SVG + "style")]
+
+
+def check_references(path, elements):
+    """The renderer draws nothing for a misspelt id, so it is caught here."""
+    everything = [inner for element in elements for inner in element.iter()]
+    known = {element.get("id") for element in everything}
+    for element in everything:
+        for name in HREFS:
+            target = element.get(name, "")
+            if target.startswith("#") and target[1:] not in known:
+                sys.exit(f"{path}: nothing in any <defs> has the id {target}")
+
+
+def render(sprite, shared, density, output):
+    width, height = float(sprite.get("width")), float(sprite.get("height"))
+    pixels = [str(max(1, round(length * density))) for length in (width, height)]
+    page = ET.Element(SVG + "svg", width=pixels[0], height=pixels[1],
+                      viewBox=f"0 0 {width} {height}", preserveAspectRatio="none")
+    picture = copy.copy(sprite)
+    picture.attrib = {**sprite.attrib, "x": "0", "y": "0"}
+    page.extend([*shared, picture])
+    output.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["rsvg-convert", "--output", output], input=ET.tostring(page), check=True)
+
+
+def describe(sprite):
+    width, height = sprite.get("width"), sprite.get("height")
+    pivot = sprite.get("data-pivot", f"{float(width) / 2} {float(height) / 2}")
+    return f"{sprite.get('data-sprite')} {width} {height} {pivot} {sprite.get('data-slice', '0 0 0 0')}\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("sheet", type=Path)
+    parser.add_argument("output", type=Path, help="the sprites folder")
+    parser.add_argument("--depfile", type=Path)
+    arguments = parser.parse_args()
+
+    ET.register_namespace("", SVG[1:-1])
+    sheet = arguments.sheet.resolve()
+    root, sources = parse(sheet), []
+    shared = gather_shared(sheet, root, sources)
+    sprites = [element for element in root.iter(SVG + "svg") if element.get("data-sprite")]
+    for sprite in sprites:
+        check_references(sheet, [*shared, sprite])
+        for name, density in DENSITIES.items():
+            render(sprite, shared, density, arguments.output / name / (sprite.get("data-sprite") + ".png"))
+
+    index = arguments.output / "index" / f"{sheet.parent.name}-{sheet.stem}.txt"
+    index.parent.mkdir(parents=True, exist_ok=True)
+    index.write_text("".join(map(describe, sprites)))
+    if arguments.depfile:
+        arguments.depfile.parent.mkdir(parents=True, exist_ok=True)
+        escaped = [str(path).replace(" ", "\\ ") for path in (index, *sources)]
+        arguments.depfile.write_text(f"{escaped[0]}: {' '.join(escaped[1:])}\n")
+
+
+if __name__ == "__main__":
+    main()
