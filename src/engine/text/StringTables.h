@@ -3,6 +3,7 @@
 #include "engine/reactive/Subject.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ using StringTable = std::map<std::string, std::string, std::less<>>;
 class StringTables
 {
 public:
+    // The folder is the one that holds the languages.
     StringTables(std::string folder, Preferences& preferences, std::string_view systemLocale);
 
     const std::string& Locale() const { return m_Locale; }
@@ -24,17 +26,25 @@ public:
     void SelectLocale(std::string_view code);
     Observable<>& onLocaleChanged() { return m_OnLocaleChanged; }
 
-    // Loads the table on first use. The reference holds until the language changes.
+    // Loads the table on first use; one with no file is empty. The reference holds until the language changes.
     const StringTable& Table(std::string_view name);
     // A key that the language lacks falls back to English, and then to the key itself; either is a content error.
     std::string Get(std::string_view table, std::string_view key);
     // Forgets the loaded tables.
-    void Reset();
+    void Reset() { m_Tables.clear(); }
 
 private:
+    std::string NearestLanguage(std::string_view code) const;
+    const StringTable& TableIn(std::string_view language, std::string_view name);
+
     std::string m_Folder;
     Preferences& m_Preferences;
     std::string m_Locale;
+    // The folder that is read for the locale.
+    std::string m_Language;
     Subject<> m_OnLocaleChanged;
+    // By "language/Table".
+    std::map<std::string, StringTable> m_Tables;
+    std::set<std::string> m_ReportedMissing;
 };
 }
