@@ -77,7 +77,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("sheet", type=Path)
     parser.add_argument("output", type=Path, help="the sprites folder")
-    parser.add_argument("--depfile", type=Path)
     arguments = parser.parse_args()
 
     ET.register_namespace("", SVG[1:-1])
@@ -93,10 +92,6 @@ def main():
     index = arguments.output / "index" / f"{sheet.parent.name}-{sheet.stem}.txt"
     index.parent.mkdir(parents=True, exist_ok=True)
     index.write_text("".join(map(describe, sprites)))
-    if arguments.depfile:
-        arguments.depfile.parent.mkdir(parents=True, exist_ok=True)
-        escaped = [str(path).replace(" ", "\\ ") for path in (index, *sources)]
-        arguments.depfile.write_text(f"{escaped[0]}: {' '.join(escaped[1:])}\n")
 
 
 if __name__ == "__main__":

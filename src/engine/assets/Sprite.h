@@ -6,6 +6,8 @@
 
 namespace Engine
 {
+class SpriteCache;
+
 // One picture of an atlas. Its measures are in design pixels and known from the start; its pixels are decoded
 // when it is first drawn, at the density it is drawn at. It lives as long as the sprite library.
 class Sprite
@@ -33,5 +35,6 @@ private:
     Vec2 m_Size;
     Vec2 m_Pivot;
     Insets m_Slice;
+    SpriteCache* m_Cache = nullptr;
 };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteCache.h"
 
 #include <map>
 #include <string_view>
@@ -12,16 +13,19 @@ class SpriteLibrary
 {
 public:
     // A folder that does not exist holds no sprites.
-    explicit SpriteLibrary(std::string folder);
+    explicit SpriteLibrary(const std::string& folder);
+    SpriteLibrary(const SpriteLibrary&) = delete;
 
     const Sprite* Find(std::string_view name) const;
     bool HasAtlas(std::string_view atlas) const;
 
     // Called after each drawn frame: lets go of pixels that have not been drawn for a while, once there are too many.
-    void Trim();
+    void Trim() { m_Cache.Trim(); }
 
 private:
-    std::string m_Folder;
+    void Add(std::string_view indexLine, const std::string& where);
+
+    SpriteCache m_Cache;
     std::map<std::string, Sprite, std::less<>> m_Sprites;
 };
 }

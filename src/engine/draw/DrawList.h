@@ -30,6 +30,12 @@ struct Quad
     // In device pixels.
     Rect clip;
 
+    bool IsUpright() const { return placement.xAxis.y == 0 && placement.yAxis.x == 0; }
+    // No pixel outside this is touched.
+    Rect Reach() const;
+    // 1 for each side that is part of the picture's outline, 0 for a cut that another piece may abut.
+    Insets Outline() const;
+
     friend bool operator==(const Quad&, const Quad&) = default;
 };
 
@@ -47,6 +53,7 @@ struct Painter
 
     // Device pixels per design pixel.
     float Density() const;
+    bool Shows(const Rect& target, Color color) const;
     void Draw(std::shared_ptr<const Bitmap> bitmap, const Rect& source, const Rect& target, Color color) const;
     void Fill(const Rect& target, Color color) const { Draw(nullptr, {}, target, color); }
 };

@@ -21,6 +21,8 @@ public:
     void Delete(std::string_view key);
 
 private:
+    void Write() const;
+
     std::string m_Path;
     std::map<std::string, std::string, std::less<>> m_Values;
 };

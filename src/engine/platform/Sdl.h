@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/platform/Descriptor.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string_view>
+
+// Owners for what SDL hands out. Nothing outside this folder includes this.
+namespace Engine::Sdl
+{
+struct Deleter
+{
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    void operator()(void* memory) const { SDL_free(memory); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Deleter>;
+
+// Throws a std::runtime_error that says what could not be done, and SDL's reason.
+[[noreturn]] void Fail(std::string_view what);
+
+// Keeps one of SDL's subsystems running.
+class Subsystem
+{
+public:
+    explicit Subsystem(Uint32 flag);
+    Subsystem(const Subsystem&) = delete;
+    ~Subsystem();
+
+    bool IsRunning() const { return m_IsRunning; }
+
+private:
+    Uint32 m_Flag;
+    bool m_IsRunning;
+};
+
+// The drivers that SDL tries in turn each complain on standard error. While this lives, only a verbose log shows that.
+class Hush
+{
+public:
+    Hush();
+    ~Hush();
+
+private:
+    Descriptor m_StandardError;
+};
+}
