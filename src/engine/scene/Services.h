@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 namespace Engine
 {
+// A type's name as the source spells it, for error messages.
+std::string NameOf(const std::type_info& type);
+
 // Where components made from templates find the services they need, by type. Scopes fill it; what a scene's scope
 // provides is forgotten with the scene.
 class Services

@@ -15,7 +15,6 @@ class Stage
 {
 public:
     explicit Stage(Runtime& runtime);
-    ~Stage();
 
     // Each fills the canvas. The lasting layer is in front, and survives scene loads.
     Node& SceneLayer() { return m_SceneLayer; }
@@ -69,7 +68,6 @@ private:
 
     std::vector<Component*> m_Active;
     bool m_IsActiveListStale = true;
-    bool m_MayHaveUnstarted = false;
     std::vector<Placed> m_Placed;
     std::vector<Node*> m_Destroyed;
 
