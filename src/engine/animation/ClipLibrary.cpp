@@ -17,8 +17,8 @@ namespace
 using Property = Track::Property;
 
 constexpr std::pair<std::string_view, Property> s_Properties[] = {
-    {"pos", Property::Position}, {"scale", Property::Scale},   {"rotation", Property::Rotation},
-    {"alpha", Property::Alpha},  {"color", Property::Color},   {"sprite", Property::Sprite},
+    {"pos", Property::Position},  {"scale", Property::Scale}, {"rotation", Property::Rotation},
+    {"alpha", Property::Alpha},   {"color", Property::Color}, {"sprite", Property::Sprite},
     {"active", Property::Active},
 };
 

@@ -20,7 +20,10 @@ float OutBounce(float t)
 {
     const float time = t * 2.75f;
     const auto hop = [time](float middle, float top) { return (time - middle) * (time - middle) + top; };
-    return time < 1 ? hop(0, 0) : time < 2 ? hop(1.5f, 0.75f) : time < 2.5f ? hop(2.25f, 0.9375f) : hop(2.625f, 0.984375f);
+    return time < 1      ? hop(0, 0)
+           : time < 2    ? hop(1.5f, 0.75f)
+           : time < 2.5f ? hop(2.25f, 0.9375f)
+                         : hop(2.625f, 0.984375f);
 }
 }
 

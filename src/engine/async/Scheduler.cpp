@@ -50,9 +50,7 @@ float DeltaTime()
     return Scheduler::Current().DeltaTime();
 }
 
-Scheduler::Scheduler() : m_Previous(std::exchange(s_Current, this))
-{
-}
+Scheduler::Scheduler() : m_Previous(std::exchange(s_Current, this)) {}
 
 Scheduler::~Scheduler()
 {

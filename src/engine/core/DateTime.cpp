@@ -28,7 +28,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view digits)
 {
     if (digits.size() != 14 || digits.find_first_not_of("0123456789") != digits.npos)
         return std::nullopt;
-    const auto field = [digits](std::size_t at, std::size_t length = 2) { return *ParseInt(digits.substr(at, length)); };
+    const auto field = [digits](std::size_t at, std::size_t length = 2) {
+        return *ParseInt(digits.substr(at, length));
+    };
     const DateTime time = From(field(0, 4), field(4), field(6), field(8), field(10), field(12));
     // A thirtieth of February rolls over, and so does not read back the same.
     return time.Digits() == digits ? std::optional(time) : std::nullopt;

@@ -66,7 +66,8 @@ void InputRouter::Deliver(const InputEvent& event)
     case InputEvent::Kind::PointerCancel:
         return PointerUp(pointer, event.kind == InputEvent::Kind::PointerUp);
     case InputEvent::Kind::Wheel:
-        NearestTaker(m_Stage.NodeAt(pointer.position), [&](InputTarget& target) { return target.OnWheel(event.wheel); });
+        NearestTaker(m_Stage.NodeAt(pointer.position),
+                     [&](InputTarget& target) { return target.OnWheel(event.wheel); });
         return;
     case InputEvent::Kind::KeyDown:
         m_PressedKeys.push_back(event.key);
@@ -102,7 +103,8 @@ void InputRouter::PointerMove(Pointer pointer)
 
     if (const Vec2 travel = pointer.position - press.start; !press.dragged && travel.Length() > s_DragThreshold)
     {
-        press.dragged = NearestTaker(press.hit.Get(), [travel](InputTarget& target) { return target.TakesDrag(travel); });
+        press.dragged =
+            NearestTaker(press.hit.Get(), [travel](InputTarget& target) { return target.TakesDrag(travel); });
         if (InputTarget* const tapped = press.dragged ? TargetOf(std::exchange(press.tapped, {})) : nullptr)
             tapped->OnRelease(pointer);
     }

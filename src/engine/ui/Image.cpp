@@ -96,7 +96,8 @@ void Image::Draw(const Painter& painter)
     else
     {
         const Vec2 ratio{m_Sprite->Size().x / whole.width, m_Sprite->Size().y / whole.height};
-        m_Sprite->Draw(painter, Rect::At((shown.Origin() - whole.Origin()) * ratio, shown.Size() * ratio), shown, color);
+        m_Sprite->Draw(painter, Rect::At((shown.Origin() - whole.Origin()) * ratio, shown.Size() * ratio), shown,
+                       color);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reactive/Subject.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/Input.h"
+#include "engine/ui/Image.h"
 
 namespace Engine
 {
