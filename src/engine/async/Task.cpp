@@ -2,21 +2,25 @@
 
 namespace Engine
 {
+Task<std::exception_ptr> FailureOf(Task<> task)
+{
+    try
+    {
+        co_await task;
+        co_return nullptr;
+    }
+    catch (...)
+    {
+        co_return std::current_exception();
+    }
+}
+
 Task<> WhenAll(std::vector<Task<>> tasks)
 {
     std::exception_ptr firstFailure;
     for (Task<>& task : tasks)
-    {
-        try
-        {
-            co_await task;
-        }
-        catch (...)
-        {
-            if (!firstFailure)
-                firstFailure = std::current_exception();
-        }
-    }
+        if (const auto failure = co_await FailureOf(std::move(task)); !firstFailure)
+            firstFailure = failure;
     if (firstFailure)
         std::rethrow_exception(firstFailure);
 }

@@ -138,6 +138,9 @@ private:
     std::shared_ptr<Detail::Outcome<T>> m_Routine;
 };
 
+// Waits for a task and gives what it threw, if anything: for tidying up after either outcome.
+Task<std::exception_ptr> FailureOf(Task<> task);
+
 // Waits for every one of them, then throws the first failure, if any.
 Task<> WhenAll(std::vector<Task<>> tasks);
 Task<> WhenAll(Task<> first, Task<> second);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/menus/MenuStateMachine.h"
+#include "framework/modals/ModalStateMachine.h"
+
+namespace Pendral
+{
+class CommonLifetimeScope;
+class IAudioPlayer;
+
+// The head of a scene: its two machines and its start. It is the last member of the scene's scope, so that every
+// menu and dialog exists when it is built, and still exists when it disposes of them.
+class SceneBase : public Owner
+{
+public:
+    SceneBase(CommonLifetimeScope& common, ILogger& logger, const std::vector<IMenu*>& menuList);
+    virtual ~SceneBase();
+
+    // Starts Init and lets it run.
+    virtual void Construct() { Init().Forget(); }
+    // The menu machine, then the modal machine.
+    void Tick();
+
+protected:
+    virtual Task<> Init();
+
+    MenuStateRepository m_MenuStateRepository;
+    MenuStateMachine m_MenuStateMachine;
+    ModalStateMachine m_ModalStateMachine;
+    IAudioPlayer& m_AudioPlayer;
+};
+}

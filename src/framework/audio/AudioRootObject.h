@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/audio/AudioEntity.h"
+
+namespace Pendral
+{
+// The three nodes that all sounds hang under, for the life of the process. Hiding one silences its kind.
+class AudioRootObject : public Engine::Component
+{
+public:
+    using Component::Component;
+
+    Engine::Node& GetSoundRoot(AudioEntity::AudioType audioType) const;
+
+private:
+    Engine::Node& m_BgmRoot = Part("BGMRoot");
+    Engine::Node& m_SeRoot = Part("SERoot");
+    Engine::Node& m_VoiceRoot = Part("VoiceRoot");
+};
+}

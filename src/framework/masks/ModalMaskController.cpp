@@ -1,0 +1,42 @@
+#include "framework/masks/ModalMaskController.h"
+
+#include <algorithm>
+
+namespace Pendral
+{
+int ModalMaskController::modalCounter() const
+{
+    return static_cast<int>(std::ranges::count_if(m_CountedViews, [](const auto& view) { return view.Get(); }));
+}
+
+void ModalMaskController::Count(Engine::Node& view)
+{
+    Uncount(view);
+    m_CountedViews.emplace_back(view);
+}
+
+void ModalMaskController::Uncount(const Engine::Node& view)
+{
+    std::erase_if(m_CountedViews, [&view](const auto& counted) { return !counted || counted.Get() == &view; });
+}
+
+Task<> ModalMaskController::Open()
+{
+    if (std::exchange(m_IsOpen, true))
+        co_return;
+    m_Mask.SetActive(true);
+    co_await AnimationUtility::AnimationListAsync(m_AnimatorList, "MoveIn");
+}
+
+Task<> ModalMaskController::CheckClose()
+{
+    if (!m_IsOpen || modalCounter() > 0)
+        co_return;
+    co_await AnimationUtility::AnimationListAsync(m_AnimatorList, "MoveOut");
+    m_IsOpen = false;
+    m_Mask.SetActive(false);
+    // A dialog that opened meanwhile found the backdrop still in, and did not ask for it.
+    if (modalCounter() > 0)
+        co_await Open();
+}
+}

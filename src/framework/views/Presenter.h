@@ -1,0 +1,96 @@
+#pragma once
+
+#include "framework/views/TemplateLoader.h"
+
+namespace Pendral
+{
+class IPresenter
+{
+public:
+    virtual ~IPresenter() = default;
+    virtual Task<> Open() = 0;
+    virtual Task<> Close() = 0;
+    virtual void Dispose() = 0;
+};
+
+enum class ViewLife
+{
+    // Hidden between openings.
+    Kept,
+    // Made anew for every opening.
+    Remade,
+};
+
+// Owns one view's life: makes it from its template on first use, opens and closes it, and destroys it.
+template <class ViewType>
+class Presenter : public IPresenter, public Owner
+{
+public:
+    using View = ViewType;
+
+    Presenter(ITemplateLoader& loader, std::string address, ViewLife life = ViewLife::Kept,
+              SceneAnchorIndex anchor = SceneAnchorIndex::ModalArea)
+        : m_TemplateLoader(loader), m_Address(std::move(address)), m_Life(life), m_Anchor(anchor)
+    {
+    }
+
+    ~Presenter() override { DestroyView(); }
+
+    // None before the first opening.
+    View* view() const { return m_View.Get(); }
+    Observable<View*>& onViewCreated() { return m_OnViewCreated; }
+
+    Task<> CreateView()
+    {
+        if (m_View)
+            co_return;
+        m_View = *co_await m_TemplateLoader.Create<View>(m_Address, m_Anchor);
+        m_OnViewCreated.Publish(m_View.Get());
+    }
+
+    Task<> Open() override
+    {
+        co_await CreateView();
+        co_await m_View->Open();
+    }
+
+    // Hands the data to the view's Set before opening it.
+    template <class... Data>
+    Task<> Open(Data... data)
+    {
+        co_await CreateView();
+        m_View->Set(std::move(data)...);
+        co_await m_View->Open();
+    }
+
+    Task<> Close() override
+    {
+        if (m_View)
+            co_await m_View->Close();
+        if (m_Life == ViewLife::Remade)
+            DestroyView();
+    }
+
+    void Dispose() override
+    {
+        StopActivities();
+        DestroyView();
+    }
+
+protected:
+    void DestroyView()
+    {
+        if (m_View)
+            m_View->GetNode().Destroy();
+    }
+
+    Engine::Handle<View> m_View;
+
+private:
+    ITemplateLoader& m_TemplateLoader;
+    std::string m_Address;
+    ViewLife m_Life;
+    SceneAnchorIndex m_Anchor;
+    Subject<View*> m_OnViewCreated;
+};
+}
