@@ -5,8 +5,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-
 namespace Engine
 {
 namespace
@@ -18,21 +16,10 @@ std::uint32_t Premultiplied(std::uint32_t pixel)
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-std::uint32_t Straight(std::uint32_t pixel)
-{
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 0 || alpha == 255)
-        return pixel;
-    const auto channel = [=](int shift) {
-        return std::min(((pixel >> shift & 255) * 255 + alpha / 2) / alpha, 255u) << shift;
-    };
-    return alpha << 24 | channel(16) | channel(8) | channel(0);
-}
-
 Sdl::Owned<SDL_Surface> SurfaceOver(Bitmap& bitmap)
 {
     return Sdl::Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
-                                                                      32, bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888));
+                                                                      32, bitmap.width * 4, Sdl::pixelFormat));
 }
 }
 
@@ -53,11 +40,8 @@ Bitmap ReadPng(const std::string& path)
 
 void WritePng(const std::string& path, const Bitmap& bitmap)
 {
-    Bitmap straight = bitmap;
-    for (std::uint32_t& pixel : straight.pixels)
-        pixel = Straight(pixel);
-    const Sdl::Owned<SDL_Surface> surface = SurfaceOver(straight);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    const Sdl::Owned<SDL_Surface> surface = Sdl::SurfaceOf(bitmap);
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
         Sdl::Fail("write " + path);
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/DrawList.h"
 #include "engine/platform/Descriptor.h"
 
 #include <SDL.h>
@@ -16,7 +17,6 @@ struct Deleter
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-    void operator()(void* memory) const { SDL_free(memory); }
 };
 
 template <class T>
@@ -24,6 +24,12 @@ using Owned = std::unique_ptr<T, Deleter>;
 
 // Throws a std::runtime_error that says what could not be done, and SDL's reason.
 [[noreturn]] void Fail(std::string_view what);
+
+// The order of a Bitmap's channels.
+inline constexpr SDL_PixelFormatEnum pixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// A copy with the alpha divided out again.
+Owned<SDL_Surface> SurfaceOf(const Bitmap& bitmap);
 
 // Keeps one of SDL's subsystems running.
 class Subsystem

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/platform/Descriptor.h"
+
+#include <string>
+
+namespace Engine
+{
+// Keeps other processes out of a folder, until it is destroyed or this process ends in any way at all.
+class FolderLock
+{
+public:
+    // Throws if another holds the folder.
+    explicit FolderLock(const std::string& folder);
+
+private:
+    Descriptor m_File;
+};
+}
