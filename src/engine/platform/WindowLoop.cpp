@@ -134,13 +134,15 @@ private:
         Log::Debug("{} the background", isBackground ? "entering" : "leaving");
         for (const InputEvent& cancel : m_Input.CancelPointers())
             Post(cancel);
-        Log::Guard([&] { m_Runtime.SetBackground(isBackground); });
+        m_Runtime.SetBackground(isBackground);
         // The time away is the wall clock's to count, not the next frame's.
         m_LastFrame = m_FrameDue = m_LastStir = Clock::now();
     }
 
     void Post(const InputEvent& event)
     {
+        if (event.kind == InputEvent::Kind::PointerDown)
+            Log::Debug("pointer {} down at {:.0f}, {:.0f}", event.pointerId, event.position.x, event.position.y);
         m_Runtime.input.Post(event);
         m_LastStir = Clock::now();
     }
