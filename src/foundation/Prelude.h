@@ -7,7 +7,49 @@
 #include "engine/core/Random.h"
 #include "engine/reactive/ReactiveProperty.h"
 
-// The engine's everyday words, which the game uses without a prefix.
+namespace Engine
+{
+class Animator;
+class Component;
+class Image;
+class Label;
+class Node;
+class Pager;
+class Particles;
+class Prototype;
+class ScrollView;
+template <class T>
+class Handle;
+}
+
+namespace Pendral
+{
+class ButtonBase;
+class DialogBase;
+class IApplicationBackgroundObserver;
+class IAudioPlayer;
+class IBackKeyController;
+class ILogger;
+class IMenu;
+class IMenuStateChanger;
+class IModalStateChanger;
+class ITemplateLoader;
+class ITimer;
+class ITransition;
+class ModalViewBase;
+class TextBase;
+class ToggleBase;
+class ViewBase;
+struct DialogContext;
+enum class SceneAnchorIndex;
+enum class ViewLife;
+template <class PresenterType>
+class Dialog;
+template <class ViewType>
+class Presenter;
+}
+
+// The everyday words of the engine and the framework, which the game uses without a prefix.
 namespace Kettlemoor
 {
 using Engine::DateTime;
@@ -29,4 +71,36 @@ using Engine::Unit;
 using Engine::Vec2;
 using Engine::WaitUntil;
 using Engine::WhenAll;
+using Engine::Animator;
+using Engine::Component;
+using Engine::Image;
+using Engine::Label;
+using Engine::Node;
+using Engine::Pager;
+using Engine::Particles;
+using Engine::Prototype;
+using Engine::ScrollView;
+using Engine::Handle;
+
+using Pendral::ButtonBase;
+using Pendral::DialogBase;
+using Pendral::IApplicationBackgroundObserver;
+using Pendral::IAudioPlayer;
+using Pendral::IBackKeyController;
+using Pendral::ILogger;
+using Pendral::IMenu;
+using Pendral::IMenuStateChanger;
+using Pendral::IModalStateChanger;
+using Pendral::ITemplateLoader;
+using Pendral::ITimer;
+using Pendral::ITransition;
+using Pendral::ModalViewBase;
+using Pendral::TextBase;
+using Pendral::ToggleBase;
+using Pendral::ViewBase;
+using Pendral::DialogContext;
+using Pendral::SceneAnchorIndex;
+using Pendral::ViewLife;
+using Pendral::Dialog;
+using Pendral::Presenter;
 }

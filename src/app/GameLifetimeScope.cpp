@@ -1,0 +1,20 @@
+#include "app/GameLifetimeScope.h"
+
+namespace Kettlemoor
+{
+GameLifetimeScope::GameLifetimeScope(Node& root, BaseLifetimeScope& lasting)
+    : SceneLifetimeScope(root, "GameScene", lasting)
+{
+    m_Log.End();
+    scene.Construct();
+}
+
+void GameLifetimeScope::Tick()
+{
+    // One service's failure must not stop the clock for those after it.
+    const auto tick = [](auto&... each) { (Engine::Log::Guard([&] { each.Tick(); }), ...); };
+
+    SceneLifetimeScope::Tick();
+    tick(scene, rewardChecker, gameManager, stamina, dishWash, timeZone, fever, foodCooker, delivery, ramenCreatePoints);
+}
+}

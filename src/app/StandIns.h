@@ -1,0 +1,591 @@
+#pragma once
+
+// Inert services, until the real ones are written.
+#include "foundation/contracts/Customers.h"
+#include "foundation/contracts/Delivery.h"
+#include "foundation/contracts/Game.h"
+#include "foundation/contracts/Kitchen.h"
+#include "foundation/contracts/Ramen.h"
+#include "foundation/contracts/Services.h"
+#include "foundation/contracts/Story.h"
+#include "foundation/contracts/Title.h"
+#include "foundation/data/ScreenIndex.h"
+#include "foundation/player/IStaminaController.h"
+#include "framework/menus/IMenu.h"
+#include "framework/services/BackKeyController.h"
+
+namespace Kettlemoor
+{
+template <class Interface>
+struct Inert;
+
+template <class... Interfaces>
+struct StandIn : Inert<Interfaces>...
+{
+    void Tick() {}
+};
+
+struct StandInMenu : IMenu
+{
+    explicit StandInMenu(IBackKeyController& backKey) { backKey.Enable(true); }
+    Pendral::Index selfIndex() const override { return MenuIndex::Game; }
+    Task<> Begin() override { co_return; }
+    void Update(float) override {}
+    Task<> Close() override { co_return; }
+    void Dispose() override {}
+};
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-parameter"
+template <>
+struct Inert<ICustomerManager> : ICustomerManager
+{
+    Observable<std::string> m_onSit;
+    Observable<std::string>& onSit() override { return m_onSit; }
+    Observable<OrderData> m_onOrder;
+    Observable<OrderData>& onOrder() override { return m_onOrder; }
+    Observable<OrderData> m_onAddOrder;
+    Observable<OrderData>& onAddOrder() override { return m_onAddOrder; }
+    Observable<FoodMasterData> m_onOrderClick;
+    Observable<FoodMasterData>& onOrderClick() override { return m_onOrderClick; }
+    Observable<FoodMasterData> m_onAddOrderClick;
+    Observable<FoodMasterData>& onAddOrderClick() override { return m_onAddOrderClick; }
+    Observable<StoryNeedFoodData> m_onHintClick;
+    Observable<StoryNeedFoodData>& onHintClick() override { return m_onHintClick; }
+    Observable<std::string> m_onEatEnd;
+    Observable<std::string>& onEatEnd() override { return m_onEatEnd; }
+    Observable<CustomerTalkData> m_onStory;
+    Observable<CustomerTalkData>& onStory() override { return m_onStory; }
+    Observable<CustomerTalkData> m_onRequestRamen;
+    Observable<CustomerTalkData>& onRequestRamen() override { return m_onRequestRamen; }
+    Observable<CustomerPaymentResultData> m_onPayment;
+    Observable<CustomerPaymentResultData>& onPayment() override { return m_onPayment; }
+    Observable<std::string> m_onLeave;
+    Observable<std::string>& onLeave() override { return m_onLeave; }
+    Observable<DateTime> m_onLoad;
+    Observable<DateTime>& onLoad() override { return m_onLoad; }
+    std::vector<CustomerData> customerDataList() const override { return {}; }
+    bool CheckUniqueGuid(const std::string& guid) const override { return {}; }
+    void Add(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData, const StoryNeedFoodData& needFoodData) override {  }
+    void AddBackground(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData, const StoryNeedFoodData& needFoodData) override {  }
+    void Order(const std::string& guid, const FoodMasterData& foodData) override {  }
+    void AddOrder(const std::string& guid, const FoodMasterData& foodData) override {  }
+    void PaymentWait(const std::string& guid) override {  }
+    void StoryWait(const CustomerTalkData& talkData) override {  }
+    void Leave(const std::string& guid) override {  }
+    int GetOrderCoin(const std::string& guid) const override { return {}; }
+    int GetOrderCount(const std::string& guid) const override { return {}; }
+    std::vector<FoodType> GetOrderFoodTypeList(const std::string& guid) const override { return {}; }
+    int GetAddSatisfaction(const std::string& guid) const override { return {}; }
+    int GetCustomerMasterId(const std::string& guid) const override { return {}; }
+    void RemoveAllDebug() override {  }
+    void Load(const std::vector<CustomerData>& dataList, DateTime saveTime) override {  }
+};
+
+template <>
+struct Inert<ICustomerFoodSelector> : ICustomerFoodSelector
+{
+    ReservedFoodData m_reservedFoodData;
+    const ReservedFoodData& reservedFoodData() const override { return m_reservedFoodData; }
+    void SetReservedFoodData(ReservedFoodData reservedFoodData) override {  }
+    std::optional<FoodMasterData> GetAndReserve(const OrderData& orderData) override { return {}; }
+    void RemoveReserve(const FoodMasterData& foodData) override {  }
+    void RemoveAllDebug() override {  }
+};
+
+template <>
+struct Inert<ICustomerSpanController> : ICustomerSpanController
+{
+    CustomerControllData m_customerControllData;
+    const CustomerControllData& customerControllData() const override { return m_customerControllData; }
+    bool UpdateSpanTime() override { return {}; }
+    void AddCustomerCount() override {  }
+    void Load(const CustomerControllData& saveData) override {  }
+};
+
+template <>
+struct Inert<ICustomerSelector> : ICustomerSelector
+{
+    const CustomerMasterData* Select(const std::vector<CustomerData>& customerDataList) override { return {}; }
+    CustomerMasterData m_GetTutorial;
+    const CustomerMasterData& GetTutorial() const override { return m_GetTutorial; }
+    void SelectDebug(int customerId) override {  }
+};
+
+template <>
+struct Inert<ICustomerHintController> : ICustomerHintController
+{
+    std::vector<CustomerHintControllData> m_customerHintControllDataList;
+    const std::vector<CustomerHintControllData>& customerHintControllDataList() const override { return m_customerHintControllDataList; }
+    bool GetOpenHintState(int customerId) override { return {}; }
+    void AddCustomerEnterCount(const CustomerMasterData& customerData, FeverState feverState) override {  }
+    void OpenHint(int customerId) override {  }
+    void Load(std::vector<CustomerHintControllData> saveData) override {  }
+    void Reset() override {  }
+};
+
+template <>
+struct Inert<ISeatManager> : ISeatManager
+{
+    std::vector<SeatData> m_seatDataList;
+    const std::vector<SeatData>& seatDataList() const override { return m_seatDataList; }
+    std::optional<SeatIndexData> SelectSeat(const std::string& customerId) override { return {}; }
+    std::optional<SeatIndexData> SelectSeatTutorial(const std::string& customerId) override { return {}; }
+    void AddDishFromCustomerId(const std::string& customerId, int dishCount, const std::vector<FoodType>& eatFoodTypeList) override {  }
+    void RemoveCustomer(const std::string& customerId) override {  }
+    void RemoveDish(int seatId) override {  }
+    int GetFreeSheetCount() const override { return {}; }
+    void FreeAllSeatDebug() override {  }
+    void Load(std::vector<SeatData> seatDataList) override {  }
+};
+
+template <>
+struct Inert<IDishWashController> : IDishWashController
+{
+    DishWashData m_dishWashData;
+    const DishWashData& dishWashData() const override { return m_dishWashData; }
+    void SetDishWashData(const DishWashData& dishWashData) override {  }
+    int maxWash() const override { return {}; }
+    Observable<bool> m_onAddDish;
+    Observable<bool>& onAddDish() override { return m_onAddDish; }
+    Observable<> m_onWash;
+    Observable<>& onWash() override { return m_onWash; }
+    Observable<> m_onWashEnd;
+    Observable<>& onWashEnd() override { return m_onWashEnd; }
+    bool AddDish() override { return {}; }
+    void AddDishDebug(int dishCount) override {  }
+    void Load(const DishWashData& srcDishWashData) override {  }
+};
+
+template <>
+struct Inert<IDeliveryChecker> : IDeliveryChecker
+{
+    Observable<std::optional<DeliveryViewData>> m_onTelephone;
+    Observable<std::optional<DeliveryViewData>>& onTelephone() override { return m_onTelephone; }
+    Observable<DeliveryResultData> m_onCustomerEnter;
+    Observable<DeliveryResultData>& onCustomerEnter() override { return m_onCustomerEnter; }
+    Observable<bool> m_onDeliveryStaff;
+    Observable<bool>& onDeliveryStaff() override { return m_onDeliveryStaff; }
+};
+
+template <>
+struct Inert<IDeliveryManager> : IDeliveryManager
+{
+    DeliverySaveData m_saveData;
+    const DeliverySaveData& saveData() const override { return m_saveData; }
+    void SetSaveData(DeliverySaveData saveData) override {  }
+    void OpenRequestRamenReceip(bool isPhone) override {  }
+};
+
+template <>
+struct Inert<IGameManager> : IGameManager
+{
+    Observable<> m_onCustomerSit;
+    Observable<>& onCustomerSit() override { return m_onCustomerSit; }
+    Observable<> m_onCustomerEatEnd;
+    Observable<>& onCustomerEatEnd() override { return m_onCustomerEatEnd; }
+    Observable<> m_onCustomerPayment;
+    Observable<>& onCustomerPayment() override { return m_onCustomerPayment; }
+    void AddCustomerTutorial() override {  }
+    void SelectFoodTutorial() override {  }
+};
+
+template <>
+struct Inert<IGameInformationController> : IGameInformationController
+{
+    void ShopLevelUp() override {  }
+    void PlayTv() override {  }
+    void PlayNewFacility(const std::string& localizeEntry) override {  }
+    void PlayDelivery() override {  }
+    void PlayNewCustomer(int customerId) override {  }
+    void PlayNewStory(const StoryTriggerData& storyTriggerData) override {  }
+    void PlayFoodLevelUp(int foodId) override {  }
+    void PlayNewRecipe(const std::vector<int>& foodIdList) override {  }
+    void PlayOverStock() override {  }
+    void PlayStaminaRecover(const std::string& localizeEntry) override {  }
+    void PlayRequestRamenReceip(const RequestRamenData& requestRamenData) override {  }
+    void PlayRamenHintPoint(const std::string& localizeText) override {  }
+};
+
+template <>
+struct Inert<ITimeZoneController> : ITimeZoneController
+{
+    TimeZoneData m_data;
+    const TimeZoneData& data() const override { return m_data; }
+    void SetData(const TimeZoneData& data) override {  }
+    Observable<TimeZone> m_onTimeTransition;
+    Observable<TimeZone>& onTimeTransition() override { return m_onTimeTransition; }
+    int spanRateMinutes() const override { return {}; }
+    void SetChangeTime(DateTime dateTime) override {  }
+    TimeZone GetTimeZone(DateTime dateTime) override { return {}; }
+    TimeZone GetTimeZone() override { return {}; }
+    TimeZoneViewData CreateViewData() const override { return {}; }
+    void ChangeTimeZoneDebug(int timeZoneInt) override {  }
+    void Load(const TimeZoneData& srcData, const std::string& saveTimeStr) override {  }
+};
+
+template <>
+struct Inert<ITvView> : ITvView
+{
+    void SetEnable(bool enable, bool playSE) override {  }
+    bool CheckEnable() const override { return {}; }
+};
+
+template <>
+struct Inert<IFoodMasterDataRepository> : IFoodMasterDataRepository
+{
+    std::vector<FoodMasterData> m_dataList;
+    const std::vector<FoodMasterData>& dataList() const override { return m_dataList; }
+    const FoodMasterData* Get(int foodId) const override { return {}; }
+    std::vector<FoodMasterData> Get(const std::vector<int>& foodIdList) const override { return {}; }
+};
+
+template <>
+struct Inert<IFoodStocker> : IFoodStocker
+{
+    std::vector<FoodStock> m_stockList;
+    const std::vector<FoodStock>& stockList() const override { return m_stockList; }
+    void SetStockList(std::vector<FoodStock> stockList) override {  }
+    Observable<> m_onOverStock;
+    Observable<>& onOverStock() override { return m_onOverStock; }
+    Observable<FoodStock> m_onClick;
+    Observable<FoodStock>& onClick() override { return m_onClick; }
+    int areaSize() const override { return {}; }
+    void Add(const FoodMasterData& foodData) override {  }
+    void Remove(const FoodMasterData& foodData) override {  }
+    bool CheckAddEnable(int foodId, int count) const override { return {}; }
+    int GetFreeAreaCount() const override { return {}; }
+    int GetUsedAreaCount() const override { return {}; }
+    void RemoveAllDebug() override {  }
+    void Load(std::vector<FoodStock> srcStockList) override {  }
+};
+
+template <>
+struct Inert<IFoodCookChecker> : IFoodCookChecker
+{
+    ReactiveProperty<bool> m_onCookState;
+    ReadOnlyReactiveProperty<bool>& onCookState() override { return m_onCookState; }
+};
+
+template <>
+struct Inert<IFoodCooker> : IFoodCooker
+{
+    FoodCookerSaveData m_saveData;
+    const FoodCookerSaveData& saveData() const override { return m_saveData; }
+    void SetSaveData(FoodCookerSaveData saveData) override {  }
+    Observable<FoodMasterData> m_onCook;
+    Observable<FoodMasterData>& onCook() override { return m_onCook; }
+    void Cook(const FoodMasterData& foodData) override {  }
+    int GetReserveCookCount(int foodId) const override { return {}; }
+    void Load(FoodCookerSaveData saveData) override {  }
+};
+
+template <>
+struct Inert<IFoodEventHandler> : IFoodEventHandler
+{
+    Observable<FoodMasterData> m_onCook;
+    Observable<FoodMasterData>& onCook() override { return m_onCook; }
+    Observable<FoodMasterData> m_onRemove;
+    Observable<FoodMasterData>& onRemove() override { return m_onRemove; }
+    void Cook(const FoodMasterData& foodData) override {  }
+    void Remove(const FoodMasterData& foodData) override {  }
+};
+
+template <>
+struct Inert<IFoodManager> : IFoodManager
+{
+    Observable<FoodMasterData> m_onCookEnd;
+    Observable<FoodMasterData>& onCookEnd() override { return m_onCookEnd; }
+    bool CheckAddEnable(const FoodMasterData& foodMasterData) const override { return {}; }
+};
+
+template <>
+struct Inert<IRecipeManager> : IRecipeManager
+{
+    Observable<int> m_onLevelUp;
+    Observable<int>& onLevelUp() override { return m_onLevelUp; }
+    Observable<std::vector<int>> m_onAddRecipe;
+    Observable<std::vector<int>>& onAddRecipe() override { return m_onAddRecipe; }
+    ReactiveProperty<bool> m_onSetNewFlag;
+    ReadOnlyReactiveProperty<bool>& onSetNewFlag() override { return m_onSetNewFlag; }
+    std::vector<FoodSaveData> m_foodDataList;
+    const std::vector<FoodSaveData>& foodDataList() const override { return m_foodDataList; }
+    bool foodComplete() const override { return {}; }
+    FoodSaveData GetSaveData(int foodId) override { return {}; }
+    bool CheckEnableCook(int foodId) override { return {}; }
+    bool CheckFoodLevel(int foodId, int level) override { return {}; }
+    bool CheckNew() override { return {}; }
+    std::vector<RecipeViewData> CreateViewDataList() override { return {}; }
+    RecipeViewData CreateViewData(const FoodMasterData& masterData) override { return {}; }
+    void AddRecipe(int foodId) override {  }
+    void AddRamenRecipe(int foodId) override {  }
+    void SetNewFlag(const FoodMasterData& masterData) override {  }
+    void Load(std::vector<FoodSaveData> foodSaveDataList, bool foodComplete) override {  }
+};
+
+template <>
+struct Inert<IRecipe> : IRecipe
+{
+    Observable<> m_onOpen;
+    Observable<>& onOpen() override { return m_onOpen; }
+};
+
+template <>
+struct Inert<IRecipeDetail> : IRecipeDetail
+{
+    Observable<> m_onOpen;
+    Observable<>& onOpen() override { return m_onOpen; }
+    Observable<> m_onClose;
+    Observable<>& onClose() override { return m_onClose; }
+};
+
+template <>
+struct Inert<IFacilityGetter> : IFacilityGetter
+{
+    Observable<FacilityData> m_onEnable;
+    Observable<FacilityData>& onEnable() override { return m_onEnable; }
+    bool GetEnable(FacilityEffect effect, int index) const override { return {}; }
+    int GetInt(FacilityEffect effect, int index) const override { return {}; }
+    float GetFloat(FacilityEffect effect, int index) const override { return {}; }
+    int GetEnableSeatCount() const override { return {}; }
+    int GetEnableFoodStockCount() const override { return {}; }
+    std::vector<FacilityData> GetAllData(FacilityEffect effect) const override { return {}; }
+};
+
+template <>
+struct Inert<IFacility> : IFacility
+{
+    void Enable(FacilityEffect effect, int index) override {  }
+    void Load() override {  }
+};
+
+template <>
+struct Inert<IFacilityRepository> : IFacilityRepository
+{
+    std::vector<FacilityData> m_dataList;
+    const std::vector<FacilityData>& dataList() const override { return m_dataList; }
+    void Load(const std::vector<FacilityData>& facilityDataList) override {  }
+};
+
+template <>
+struct Inert<IFeverChecker> : IFeverChecker
+{
+    ReactiveProperty<FeverState> m_onEnable;
+    ReadOnlyReactiveProperty<FeverState>& onEnable() override { return m_onEnable; }
+};
+
+template <>
+struct Inert<IFeverController> : IFeverController
+{
+    void StartFever() override {  }
+};
+
+template <>
+struct Inert<IRequestRamenManager> : IRequestRamenManager
+{
+    ReactiveProperty<bool> m_onSetNewFlag;
+    ReadOnlyReactiveProperty<bool>& onSetNewFlag() override { return m_onSetNewFlag; }
+    std::vector<RequestRamenSaveData> m_requestRamenSaveDataList;
+    const std::vector<RequestRamenSaveData>& requestRamenSaveDataList() const override { return m_requestRamenSaveDataList; }
+    Observable<> m_onCloseRequestReceipt;
+    Observable<>& onCloseRequestReceipt() override { return m_onCloseRequestReceipt; }
+    Observable<RequestRamenData> m_onAddRequestedRamen;
+    Observable<RequestRamenData>& onAddRequestedRamen() override { return m_onAddRequestedRamen; }
+    Observable<int> m_onAddCreatedRamen;
+    Observable<int>& onAddCreatedRamen() override { return m_onAddCreatedRamen; }
+    bool SetDeliveryRequestRamenData(int requestRamenId) override { return {}; }
+    bool SetStoryRequestRamenData(int talkId, int requestRamenId) override { return {}; }
+    void Load(std::vector<RequestRamenSaveData> requestRamenSaveDataList) override {  }
+    bool CheckNew() const override { return {}; }
+};
+
+template <>
+struct Inert<ICreateRamenManager> : ICreateRamenManager
+{
+    Observable<FoodMasterData> m_onOpenRecipeDetail;
+    Observable<FoodMasterData>& onOpenRecipeDetail() override { return m_onOpenRecipeDetail; }
+};
+
+template <>
+struct Inert<IRamenCreatePointController> : IRamenCreatePointController
+{
+    Observable<> m_onUpdate;
+    Observable<>& onUpdate() override { return m_onUpdate; }
+    Observable<> m_onFullRecover;
+    Observable<>& onFullRecover() override { return m_onFullRecover; }
+    RamenCreatePointData m_ramenCreatePointData;
+    const RamenCreatePointData& ramenCreatePointData() const override { return m_ramenCreatePointData; }
+    void SetRamenCreatePointData(const RamenCreatePointData& ramenCreatePointData) override {  }
+    float recoverDefaultTime() const override { return {}; }
+    void Load(const RamenCreatePointData& ramenCreatePointData) override {  }
+    void Use(const RequestRamenData& requestRamenData) override {  }
+    float GetRecoverTime() const override { return {}; }
+    void FullRecover() override {  }
+    RamenCreatePointViewData CreateViewData() const override { return {}; }
+};
+
+template <>
+struct Inert<IRamenHintController> : IRamenHintController
+{
+    RamenHintSaveData m_ramenHintSaveData;
+    const RamenHintSaveData& ramenHintSaveData() const override { return m_ramenHintSaveData; }
+    void SetRamenHintSaveData(const RamenHintSaveData& ramenHintSaveData) override {  }
+    void Load(const RamenHintSaveData& ramenHintSaveData) override {  }
+};
+
+template <>
+struct Inert<IIngredientRepository> : IIngredientRepository
+{
+    std::vector<IngredientData> m_dataList;
+    const std::vector<IngredientData>& dataList() const override { return m_dataList; }
+    void Load(const std::vector<IngredientData>& ingredientDataList) override {  }
+};
+
+template <>
+struct Inert<IRewardChecker> : IRewardChecker
+{
+    Observable<> m_onEnable;
+    Observable<>& onEnable() override { return m_onEnable; }
+    bool isFinishFirstRewardAd() const override { return {}; }
+    void SetIsFinishFirstRewardAd(bool isFinished) override {  }
+    bool isRamenCreatePointReward() const override { return {}; }
+    void SetIsRamenCreatePointReward(bool isCreatePoint) override {  }
+};
+
+template <>
+struct Inert<IRemoteConfig> : IRemoteConfig
+{
+    ReactiveProperty<bool> m_onInitEnd;
+    ReadOnlyReactiveProperty<bool>& onInitEnd() override { return m_onInitEnd; }
+    Task<> Init() override { co_return; }
+    std::string GetString(std::string_view key) const override { return {}; }
+    int GetInt(std::string_view key) const override { return {}; }
+};
+
+template <>
+struct Inert<IAdManager> : IAdManager
+{
+    bool CheckTrackingNotDetermined() const override { return {}; }
+    void ShowConsentForm() override {  }
+    bool CheckFinishConsentForm() const override { return {}; }
+    bool CheckEnableGdpr() const override { return {}; }
+    void ShowPrivacyOptionsForm() override {  }
+    void InitAd() override {  }
+    bool CheckEnableRewardMovie() const override { return {}; }
+};
+
+template <>
+struct Inert<IAnalyticsManager> : IAnalyticsManager
+{
+    Task<> Init() override { co_return; }
+    void SendEvent(const std::string& name) override {  }
+};
+
+template <>
+struct Inert<IPushMessaging> : IPushMessaging
+{
+    Task<> Init() override { co_return; }
+};
+
+template <>
+struct Inert<ILocalPushNotification> : ILocalPushNotification
+{
+    Task<> RequestPermission() override { co_return; }
+    void RegisterChannel(const std::string& channelId, const std::string& title, const std::string& description) override {  }
+    void AllClear() override {  }
+    void AddSchedule(const std::string& title, const std::string& message, int badgeCount, int elapsedTime, const std::string& channelId) override {  }
+};
+
+template <>
+struct Inert<IInterstitialChecker> : IInterstitialChecker
+{
+    void Check() override {  }
+    void CheckStory() override {  }
+};
+
+template <>
+struct Inert<IStoryTrigger> : IStoryTrigger
+{
+    StoryTriggerSaveData m_storyTriggerSaveData;
+    const StoryTriggerSaveData& storyTriggerSaveData() const override { return m_storyTriggerSaveData; }
+    bool enableEnding() const override { return {}; }
+    ReactiveProperty<bool> m_onSetNewFlag;
+    ReadOnlyReactiveProperty<bool>& onSetNewFlag() override { return m_onSetNewFlag; }
+    const StoryTriggerData* AddSatisfaction(int customerId, int satisfaction, const std::vector<FoodSaveData>& eatFoodList) override { return {}; }
+    const StoryTriggerData* AddMainSatisfaction(int satisfaction) override { return {}; }
+    StoryNeedFoodData GetNeedFood(int customerId) override { return {}; }
+    bool CheckNewCustomer(int customerId) override { return {}; }
+    bool CheckNew() override { return {}; }
+    bool CheckEnableEntry(int customerId) override { return {}; }
+    const StoryTriggerData* GetStoryTriggerData(int talkId) const override { return {}; }
+    int GetRewardRecipeId(int talkId) const override { return {}; }
+    int GetRequestRamenId(int talkId) const override { return {}; }
+    void SetLastViewStoryId(int customerId, int lastViewTalkId) override {  }
+    void SetLastViewMainStoryId(int lastViewTalkId) override {  }
+    void Load(StoryTriggerSaveData saveData) override {  }
+};
+
+template <>
+struct Inert<IStoryRepository> : IStoryRepository
+{
+    Observable<> m_onStoryEnd;
+    Observable<>& onStoryEnd() override { return m_onStoryEnd; }
+    StoryPlayingData m_storyPlayingData;
+    const StoryPlayingData& storyPlayingData() const override { return m_storyPlayingData; }
+    void SetStoryPlayingData(const StoryPlayingData& storyPlayingData) override {  }
+    MainStorySaveData m_mainStorySaveData;
+    const MainStorySaveData& mainStorySaveData() const override { return m_mainStorySaveData; }
+    void SetMainStorySaveData(const MainStorySaveData& mainStorySaveData) override {  }
+    void SetCustomerTalkData(const CustomerTalkData& talkData) override {  }
+    void SetPlayingTalkData(int customerId, int talkId, int addSatisfaction, int requestRamenId) override {  }
+};
+
+template <>
+struct Inert<IStoryPlayer> : IStoryPlayer
+{
+    void Load() override {  }
+};
+
+template <>
+struct Inert<IEnding> : IEnding
+{
+    ReactiveProperty<bool> m_onEnable;
+    ReadOnlyReactiveProperty<bool>& onEnable() override { return m_onEnable; }
+};
+
+template <>
+struct Inert<ISetting> : ISetting
+{
+    Observable<bool> m_changeBgmEnable;
+    Observable<bool>& changeBgmEnable() override { return m_changeBgmEnable; }
+};
+
+template <>
+struct Inert<IReview> : IReview
+{
+    ReviewData m_reviewData;
+    const ReviewData& reviewData() const override { return m_reviewData; }
+    void Load(const ReviewData& saveData) override {  }
+    void SetEnding() override {  }
+};
+
+template <>
+struct Inert<IStaminaController> : IStaminaController
+{
+    Observable<> m_onUpdate;
+    Observable<>& onUpdate() override { return m_onUpdate; }
+    Observable<> m_onFullRecover;
+    Observable<>& onFullRecover() override { return m_onFullRecover; }
+    StaminaData m_staminaData;
+    const StaminaData& staminaData() const override { return m_staminaData; }
+    void SetStaminaData(const StaminaData& staminaData) override {  }
+    float recoverDefaultTime() const override { return {}; }
+    void Load(const StaminaData& staminaData) override {  }
+    void Use(const FoodMasterData& foodData) override {  }
+    float GetRecoverTime() const override { return {}; }
+    void FullRecover() override {  }
+    StaminaViewData CreateViewData() const override { return {}; }
+};
+
+#pragma clang diagnostic pop
+}

@@ -1,0 +1,169 @@
+#include "drive/Driver.h"
+
+#include "app/GameLifetimeScope.h"
+#include "drive/Nodes.h"
+#include "engine/platform/Files.h"
+#include "foundation/save/SaveText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Drive
+{
+using Kind = Engine::InputEvent::Kind;
+
+namespace
+{
+Engine::Runtime& WithWindowSize(Engine::Runtime& runtime, Vec2 size)
+{
+    runtime.stage.SetWindowSize(size);
+    return runtime;
+}
+}
+
+Driver::Process::Process(const Options& options, Engine::IClock& clock, Engine::IDesktop& desktop)
+    : runtime(options.folders, clock, desktop, options.seed, Engine::Mixer::Output::Silent),
+      application(WithWindowSize(runtime, options.size), options.application)
+{
+}
+
+Driver::Driver(Options options)
+    : m_Options(std::move(options)), m_Clock(m_Options.now), m_ErrorCount(Engine::Log::ErrorCount())
+{
+    m_Desktop.locale = m_Options.locale;
+    const Engine::Folders& folders = m_Options.folders;
+    Engine::Files::MakeFolder(folders.data);
+    if (!m_Options.save.empty())
+        Kettlemoor::SaveFiles(folders.data, Kettlemoor::Settings::Load(folders.assets), m_Clock).Import(m_Options.save);
+    Start();
+}
+
+void Driver::Start()
+{
+    m_Process.reset();
+    m_Process = std::make_unique<Process>(m_Options, m_Clock, m_Desktop);
+    // Or each run would be dealt the same guests, under the same guids, as the one before.
+    ++m_Options.seed;
+    ThrowIfErrors();
+}
+
+void Driver::Quit()
+{
+    Runtime().Quit();
+    Kill();
+    ThrowIfErrors();
+}
+
+void Driver::Step()
+{
+    const float seconds = 1 / m_Options.fps;
+    MoveClock(seconds);
+    m_PlayTime += seconds;
+    Runtime().Frame(seconds);
+    ThrowIfErrors();
+    if (Runtime().IsQuitRequested())
+        Quit();
+}
+
+void Driver::Wait(float seconds)
+{
+    WaitUntil([this] { return !IsRunning(); }, seconds);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds)
+{
+    for (long frames = std::lround(seconds * m_Options.fps); !condition(); --frames)
+    {
+        if (frames <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::Tap(Vec2 point)
+{
+    Post(Kind::PointerDown, point);
+    Post(Kind::PointerUp, point);
+    Step();
+}
+
+void Driver::Tap(std::string_view name)
+{
+    const std::optional<Vec2> point = TapPoint(name);
+    if (!point)
+        throw std::runtime_error(WhyNotTappable(Runtime(), name));
+    Tap(*point);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to)
+{
+    constexpr int moves = 8;
+    Post(Kind::PointerDown, from);
+    for (int move = 1; move <= moves && IsRunning(); ++move)
+    {
+        Post(Kind::PointerMove, from + (to - from) * (static_cast<float>(move) / moves));
+        if (move == moves)
+            Post(Kind::PointerUp, to);
+        Step();
+    }
+}
+
+void Driver::Type(const std::string& text)
+{
+    Runtime().input.Post({.kind = Kind::Text, .text = text});
+    Step();
+}
+
+void Driver::Press(Engine::Key key)
+{
+    Runtime().input.Post({.kind = Kind::KeyDown, .key = key});
+    Step();
+}
+
+void Driver::GoAway(double seconds)
+{
+    Runtime().SetBackground(true);
+    MoveClock(seconds);
+    Runtime().SetBackground(false);
+    Step();
+}
+
+std::optional<Vec2> Driver::TapPoint(std::string_view name)
+{
+    for (Node* node : FindShown(Runtime().stage.Root(), name))
+        if (const std::optional<Vec2> point = TapPointOf(*node))
+            return point;
+    return std::nullopt;
+}
+
+int Driver::Dialog()
+{
+    return Application().Common().modalChanger.activeIndex().value;
+}
+
+nlohmann::ordered_json Driver::State()
+{
+    nlohmann::ordered_json save;
+    if (const Kettlemoor::GameLifetimeScope* game = Application().Game())
+        save = nlohmann::ordered_json::parse(Kettlemoor::SaveText::Write(game->saveDataManager.Gather()));
+    return {{"scene", Runtime().SceneName()}, {"dialog", Dialog()}, {"sounds", Runtime().mixer.Playing()}, {"save", save}};
+}
+
+Driver::Process& Driver::Running()
+{
+    if (!m_Process)
+        throw std::runtime_error("the game has quit");
+    return *m_Process;
+}
+
+void Driver::Post(Kind kind, Vec2 point)
+{
+    Runtime().input.Post({.kind = kind, .position = Runtime().stage.ScreenToDevice().Apply(point)});
+}
+
+void Driver::ThrowIfErrors()
+{
+    if (std::exchange(m_ErrorCount, Engine::Log::ErrorCount()) != Engine::Log::ErrorCount())
+        throw std::runtime_error("the game logged an error");
+}
+}

@@ -1,0 +1,103 @@
+#include "app/CommandLine.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/SystemFolders.h"
+#include "engine/platform/TemporaryFolder.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using Json = nlohmann::ordered_json;
+using Change = std::pair<std::string, std::string>;
+
+constexpr const char* s_Program = "brothwynne-drive";
+
+// The drive tool's command line, on its way to being a driver's options.
+class Arguments
+{
+public:
+    explicit Arguments(CLI::App& parser)
+    {
+        m_Common.AddTo(parser);
+        parser.add_option("--assets", m_Options.folders.assets, "A folder of built assets")->check(CLI::ExistingDirectory);
+        parser.add_option("--locale", m_Options.locale, "The system's language");
+        parser.add_option("--save", m_SavePath, "Start from this save, given as plain JSON")->check(CLI::ExistingFile);
+        parser.add_option("--set", m_Changes, "Change that save first")->type_name("POINTER JSON")->allow_extra_args(false)->needs("--save");
+        parser.add_option("--seed", m_Options.seed, "Of the dice");
+        parser.add_option("--now", m_Now, "The wall clock at the start")->type_name("yyyyMMddHHmmss");
+        parser.add_option("--fps", m_Options.fps, "Frames in a second")->check(CLI::Range(3, 1000));
+    }
+
+    Drive::Options Resolve()
+    {
+        Drive::Options options = m_Options;
+        options.application = m_Common.application;
+        options.size = m_Common.size.value_or(options.size);
+        if (options.folders.assets.empty())
+            options.folders.assets = Engine::SystemFolders::Assets("brothwynne");
+        options.folders.data = m_Common.dataFolder.empty() ? m_Scratch.emplace().Path() : m_Common.dataFolder;
+        options.folders.cache = options.folders.data + "/cache";
+        if (!m_SavePath.empty())
+            options.save = ChangedSave();
+        if (!m_Now.empty())
+            options.now = StartTime();
+        return options;
+    }
+
+private:
+    std::string ChangedSave() const
+    {
+        Json save = Json::parse(Engine::Files::Read(m_SavePath));
+        for (const auto& [pointer, value] : m_Changes)
+            save[Json::json_pointer(pointer)] = Json::parse(value);
+        return save.dump();
+    }
+
+    Engine::DateTime StartTime() const
+    {
+        const std::optional<Engine::DateTime> time = Engine::DateTime::Parse(m_Now);
+        return time ? *time : throw std::runtime_error("--now: \"" + m_Now + "\" is no time");
+    }
+
+    Kettlemoor::CommandLine m_Common;
+    Drive::Options m_Options;
+    std::string m_SavePath;
+    std::vector<Change> m_Changes;
+    std::string m_Now;
+    std::optional<Engine::TemporaryFolder> m_Scratch;
+};
+
+void Run(const Drive::Options& options, const std::string& scriptPath)
+{
+    Drive::Driver driver(options);
+    if (scriptPath.empty())
+        return Drive::RunScript(driver, std::cin, "line");
+    std::istringstream script(Engine::Files::Read(scriptPath));
+    Drive::RunScript(driver, script, scriptPath);
+}
+}
+
+int main(int argc, char** argv)
+try
+{
+    CLI::App parser("Plays Brothwynne with no window and a virtual clock. See docs/drive.md.", s_Program);
+    parser.require_subcommand(1)->fallthrough();
+    Arguments arguments(parser);
+
+    std::string scriptPath;
+    CLI::App* const run = parser.add_subcommand("run", "Carry out a script, or standard input");
+    run->add_option("script", scriptPath);
+    run->callback([&] { Run(arguments.Resolve(), scriptPath); });
+
+    CLI11_PARSE(parser, argc, argv);
+    return 0;
+}
+catch (const std::exception& failure)
+{
+    Engine::Log::Write(fmt::format("{}: {}", s_Program, failure.what()));
+    return 1;
+}

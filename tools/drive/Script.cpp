@@ -1,0 +1,225 @@
+#include "drive/Script.h"
+
+#include "drive/Driver.h"
+#include "drive/Nodes.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Label.h"
+#include "framework/CommonLifetimeScope.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace Drive
+{
+namespace
+{
+using Json = nlohmann::ordered_json;
+
+constexpr float s_DefaultPatience = 30;
+
+// The words of a line after its command. Double quotes make one word of several.
+class Words
+{
+public:
+    explicit Words(std::istream& line)
+    {
+        for (std::string word; line >> std::quoted(word);)
+            m_Words.push_back(word);
+    }
+
+    bool IsEmpty() const { return m_Next == m_Words.size(); }
+    const std::string& Peek() const { return IsEmpty() ? throw std::runtime_error("too few words") : m_Words[m_Next]; }
+
+    std::string Word()
+    {
+        std::string word = Peek();
+        ++m_Next;
+        return word;
+    }
+
+    float Number()
+    {
+        const std::string word = Word();
+        const std::optional<float> number = Engine::ParseFloat(word);
+        return number ? *number : throw std::runtime_error("\"" + word + "\" is no number");
+    }
+
+    Vec2 Point() { return {Number(), Number()}; }
+
+private:
+    std::vector<std::string> m_Words;
+    std::size_t m_Next = 0;
+};
+
+// POINTER OP VALUE, of the game's state; or NAME OP VALUE, of a label's text.
+class Comparison
+{
+public:
+    explicit Comparison(Words& words) : m_Subject(words.Word()), m_Operator(words.Word())
+    {
+        const std::string text = words.Word();
+        m_Expected = IsOfState() && Json::accept(text) ? Json::parse(text) : Json(text);
+    }
+
+    bool Holds(Driver& driver)
+    {
+        m_Actual = Look(driver);
+        if (m_Operator == "contains" || m_Operator == "lacks")
+            return Contains() == (m_Operator == "contains");
+        if (m_Operator == "==" || m_Operator == "!=")
+            return (m_Actual == m_Expected) == (m_Operator == "==");
+
+        const std::map<std::string, bool> orders{{"<", m_Actual < m_Expected}, {"<=", m_Actual <= m_Expected}, {">", m_Actual > m_Expected}, {">=", m_Actual >= m_Expected}};
+        if (!orders.contains(m_Operator))
+            throw std::runtime_error("\"" + m_Operator + "\" is no comparison");
+        return !m_Actual.is_null() && orders.at(m_Operator);
+    }
+
+    std::string Complaint() const
+    {
+        return fmt::format("expected {} {} {}, but it is {}", m_Subject, m_Operator, m_Expected.dump(), m_Actual.dump());
+    }
+
+private:
+    bool IsOfState() const { return m_Subject.starts_with('/'); }
+
+    Json Look(Driver& driver) const
+    {
+        if (!IsOfState())
+        {
+            const std::vector<Node*> found = FindShown(driver.Runtime().stage.Root(), m_Subject);
+            return found.empty() ? Json() : Json(found.front()->As<Engine::Label>().Text());
+        }
+
+        const bool wantsLength = m_Subject.ends_with("/#");
+        const Json::json_pointer pointer(m_Subject.substr(0, m_Subject.size() - (wantsLength ? 2 : 0)));
+        const Json state = driver.State();
+        if (!state.contains(pointer))
+            return {};
+        return wantsLength ? Json(state[pointer].size()) : state[pointer];
+    }
+
+    bool Contains() const
+    {
+        if (m_Actual.is_string())
+            return m_Actual.get<std::string>().find(m_Expected.get<std::string>()) != std::string::npos;
+        if (!m_Actual.is_array())
+            throw std::runtime_error(m_Subject + " is neither a list nor a text");
+        return std::find(m_Actual.begin(), m_Actual.end(), m_Expected) != m_Actual.end();
+    }
+
+    std::string m_Subject;
+    std::string m_Operator;
+    Json m_Expected;
+    Json m_Actual;
+};
+
+void Expect(Driver& driver, Comparison comparison, float patience)
+{
+    if (!driver.WaitUntil([&] { return comparison.Holds(driver); }, patience))
+        throw std::runtime_error(comparison.Complaint());
+}
+
+void Until(Driver& driver, Words& words)
+{
+    const auto patience = [&] { return words.IsEmpty() ? s_DefaultPatience : words.Number(); };
+    if (words.Peek().starts_with('/'))
+    {
+        Comparison comparison(words);
+        return Expect(driver, std::move(comparison), patience());
+    }
+
+    const std::string name = words.Word();
+    if (!driver.WaitUntil([&] { return driver.TapPoint(name).has_value(); }, patience()))
+        throw std::runtime_error(WhyNotTappable(driver.Runtime(), name));
+}
+
+void ExpectShown(Driver& driver, const std::string& name, bool isShown)
+{
+    if (FindShown(driver.Runtime().stage.Root(), name).empty() == isShown)
+        throw std::runtime_error(fmt::format("\"{}\" is {}", name, isShown ? "not shown" : "shown"));
+}
+
+void Tap(Driver& driver, Words& words)
+{
+    if (Engine::ParseFloat(words.Peek()))
+        driver.Tap(words.Point());
+    else
+        driver.Tap(words.Word());
+}
+
+void Drag(Driver& driver, Words& words)
+{
+    const Vec2 from = words.Point();
+    driver.Drag(from, words.Point());
+}
+
+void Restart(Driver& driver, Words& words)
+{
+    const bool isKilled = !words.IsEmpty() && words.Peek() == "kill" && !words.Word().empty();
+    if (!isKilled && driver.IsRunning())
+        driver.Quit();
+    driver.Start();
+}
+
+const std::map<std::string, void (*)(Driver&, Words&)> s_Commands{
+    {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Number()); }},
+    {"until", Until},
+    {"tap", Tap},
+    {"drag", Drag},
+    {"type", [](Driver& driver, Words& words) { driver.Type(words.Word()); }},
+    {"back", [](Driver& driver, Words&) { driver.Press(Engine::Key::Back); }},
+    {"f1", [](Driver& driver, Words&) { driver.Press(Engine::Key::F1); }},
+    {"modal", [](Driver& driver, Words& words) { driver.Application().Common().modalChanger.Push(static_cast<int>(words.Number())); }},
+    {"away", [](Driver& driver, Words& words) { driver.GoAway(words.Number()); }},
+    {"clock", [](Driver& driver, Words& words) { driver.MoveClock(words.Number()); }},
+    {"restart", Restart},
+    {"shot", [](Driver& driver, Words& words) { driver.Runtime().CaptureScreen(words.Word()); }},
+    {"tree", [](Driver& driver, Words&) { PrintTree(driver.Runtime().stage.Root(), std::cout); }},
+    {"state", [](Driver& driver, Words&) { std::cout << driver.State() << '\n'; }},
+    {"expect", [](Driver& driver, Words& words) { Expect(driver, Comparison(words), 0); }},
+    {"shown", [](Driver& driver, Words& words) { ExpectShown(driver, words.Word(), true); }},
+    {"hidden", [](Driver& driver, Words& words) { ExpectShown(driver, words.Word(), false); }},
+    {"quit", [](Driver& driver, Words&) { driver.Quit(); }},
+};
+}
+
+void RunLine(Driver& driver, const std::string& line)
+{
+    std::istringstream stream(line);
+    std::string name;
+    if (!(stream >> name) || name.starts_with('#'))
+        return;
+
+    const auto command = s_Commands.find(name);
+    if (command == s_Commands.end())
+        throw std::runtime_error("there is no command \"" + name + "\"");
+    Words words(stream);
+    command->second(driver, words);
+    if (!words.IsEmpty())
+        throw std::runtime_error("too many words");
+}
+
+void RunScript(Driver& driver, std::istream& script, const std::string& name)
+{
+    int number = 0;
+    for (std::string line; std::getline(script, line);)
+    {
+        ++number;
+        try
+        {
+            RunLine(driver, line);
+        }
+        catch (const std::exception& failure)
+        {
+            throw Engine::ContentError(fmt::format("{}:{}", name, number), failure.what());
+        }
+    }
+}
+}
