@@ -26,7 +26,10 @@ void CommandLine::AddTo(CLI::App& parser)
 {
     parser.set_version_flag("--version", "Brothwynne " BROTHWYNNE_VERSION);
     parser.add_option("--data-dir", dataFolder, "Keep saves and preferences in this folder")->type_name("DIR");
-    parser.add_option_function<std::string>("--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size in pixels")->type_name("WxH");
+    parser
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size in pixels")
+        ->type_name("WxH");
     parser.add_flag_callback("--verbose", [] { Engine::Log::SetVerbose(true); }, "Log what the game is doing");
     parser.add_flag("--debug", application.debug, "Let F1 open the developers' dialog");
     parser.add_option("--scene", application.firstScene, "The scene to start in; Check needs --debug")

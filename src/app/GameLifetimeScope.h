@@ -102,9 +102,37 @@ public:
 
     // The main loop.
     StandIn<IGameManager> gameManager;
-    SaveDataManager saveDataManager{
-        {tutorialChecker, ramenHelpChecker, player, stamina, facilityRepository, facility, customerSpan, dishWash, seatManager, requestRamenManager, foodStocker, customerFoodSelector, foodCooker, storyTrigger, recipeManager, storyRepository, storyPlayer, customerHints, delivery, timeZone, customerManager, rewardChecker, review, ramenCreatePoints, ramenHints, ingredientRepository},
-        base.saveFiles, loadChecker, master, clock, logger};
+    SaveDataManager saveDataManager{{tutorialChecker,
+                                     ramenHelpChecker,
+                                     player,
+                                     stamina,
+                                     facilityRepository,
+                                     facility,
+                                     customerSpan,
+                                     dishWash,
+                                     seatManager,
+                                     requestRamenManager,
+                                     foodStocker,
+                                     customerFoodSelector,
+                                     foodCooker,
+                                     storyTrigger,
+                                     recipeManager,
+                                     storyRepository,
+                                     storyPlayer,
+                                     customerHints,
+                                     delivery,
+                                     timeZone,
+                                     customerManager,
+                                     rewardChecker,
+                                     review,
+                                     ramenCreatePoints,
+                                     ramenHints,
+                                     ingredientRepository},
+                                    base.saveFiles,
+                                    loadChecker,
+                                    master,
+                                    clock,
+                                    logger};
 
     // The first five minutes and the last.
     StandIn<IEnding> ending;

@@ -66,20 +66,26 @@ struct Inert<ICustomerManager> : ICustomerManager
     Observable<DateTime>& onLoad() override { return m_onLoad; }
     std::vector<CustomerData> customerDataList() const override { return {}; }
     bool CheckUniqueGuid(const std::string& guid) const override { return {}; }
-    void Add(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData, const StoryNeedFoodData& needFoodData) override {  }
-    void AddBackground(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData, const StoryNeedFoodData& needFoodData) override {  }
-    void Order(const std::string& guid, const FoodMasterData& foodData) override {  }
-    void AddOrder(const std::string& guid, const FoodMasterData& foodData) override {  }
-    void PaymentWait(const std::string& guid) override {  }
-    void StoryWait(const CustomerTalkData& talkData) override {  }
-    void Leave(const std::string& guid) override {  }
+    void Add(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData,
+             const StoryNeedFoodData& needFoodData) override
+    {
+    }
+    void AddBackground(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData,
+                       const StoryNeedFoodData& needFoodData) override
+    {
+    }
+    void Order(const std::string& guid, const FoodMasterData& foodData) override {}
+    void AddOrder(const std::string& guid, const FoodMasterData& foodData) override {}
+    void PaymentWait(const std::string& guid) override {}
+    void StoryWait(const CustomerTalkData& talkData) override {}
+    void Leave(const std::string& guid) override {}
     int GetOrderCoin(const std::string& guid) const override { return {}; }
     int GetOrderCount(const std::string& guid) const override { return {}; }
     std::vector<FoodType> GetOrderFoodTypeList(const std::string& guid) const override { return {}; }
     int GetAddSatisfaction(const std::string& guid) const override { return {}; }
     int GetCustomerMasterId(const std::string& guid) const override { return {}; }
-    void RemoveAllDebug() override {  }
-    void Load(const std::vector<CustomerData>& dataList, DateTime saveTime) override {  }
+    void RemoveAllDebug() override {}
+    void Load(const std::vector<CustomerData>& dataList, DateTime saveTime) override {}
 };
 
 template <>
@@ -87,10 +93,10 @@ struct Inert<ICustomerFoodSelector> : ICustomerFoodSelector
 {
     ReservedFoodData m_reservedFoodData;
     const ReservedFoodData& reservedFoodData() const override { return m_reservedFoodData; }
-    void SetReservedFoodData(ReservedFoodData reservedFoodData) override {  }
+    void SetReservedFoodData(ReservedFoodData reservedFoodData) override {}
     std::optional<FoodMasterData> GetAndReserve(const OrderData& orderData) override { return {}; }
-    void RemoveReserve(const FoodMasterData& foodData) override {  }
-    void RemoveAllDebug() override {  }
+    void RemoveReserve(const FoodMasterData& foodData) override {}
+    void RemoveAllDebug() override {}
 };
 
 template <>
@@ -99,8 +105,8 @@ struct Inert<ICustomerSpanController> : ICustomerSpanController
     CustomerControllData m_customerControllData;
     const CustomerControllData& customerControllData() const override { return m_customerControllData; }
     bool UpdateSpanTime() override { return {}; }
-    void AddCustomerCount() override {  }
-    void Load(const CustomerControllData& saveData) override {  }
+    void AddCustomerCount() override {}
+    void Load(const CustomerControllData& saveData) override {}
 };
 
 template <>
@@ -109,19 +115,22 @@ struct Inert<ICustomerSelector> : ICustomerSelector
     const CustomerMasterData* Select(const std::vector<CustomerData>& customerDataList) override { return {}; }
     CustomerMasterData m_GetTutorial;
     const CustomerMasterData& GetTutorial() const override { return m_GetTutorial; }
-    void SelectDebug(int customerId) override {  }
+    void SelectDebug(int customerId) override {}
 };
 
 template <>
 struct Inert<ICustomerHintController> : ICustomerHintController
 {
     std::vector<CustomerHintControllData> m_customerHintControllDataList;
-    const std::vector<CustomerHintControllData>& customerHintControllDataList() const override { return m_customerHintControllDataList; }
+    const std::vector<CustomerHintControllData>& customerHintControllDataList() const override
+    {
+        return m_customerHintControllDataList;
+    }
     bool GetOpenHintState(int customerId) override { return {}; }
-    void AddCustomerEnterCount(const CustomerMasterData& customerData, FeverState feverState) override {  }
-    void OpenHint(int customerId) override {  }
-    void Load(std::vector<CustomerHintControllData> saveData) override {  }
-    void Reset() override {  }
+    void AddCustomerEnterCount(const CustomerMasterData& customerData, FeverState feverState) override {}
+    void OpenHint(int customerId) override {}
+    void Load(std::vector<CustomerHintControllData> saveData) override {}
+    void Reset() override {}
 };
 
 template <>
@@ -131,12 +140,15 @@ struct Inert<ISeatManager> : ISeatManager
     const std::vector<SeatData>& seatDataList() const override { return m_seatDataList; }
     std::optional<SeatIndexData> SelectSeat(const std::string& customerId) override { return {}; }
     std::optional<SeatIndexData> SelectSeatTutorial(const std::string& customerId) override { return {}; }
-    void AddDishFromCustomerId(const std::string& customerId, int dishCount, const std::vector<FoodType>& eatFoodTypeList) override {  }
-    void RemoveCustomer(const std::string& customerId) override {  }
-    void RemoveDish(int seatId) override {  }
+    void AddDishFromCustomerId(const std::string& customerId, int dishCount,
+                               const std::vector<FoodType>& eatFoodTypeList) override
+    {
+    }
+    void RemoveCustomer(const std::string& customerId) override {}
+    void RemoveDish(int seatId) override {}
     int GetFreeSheetCount() const override { return {}; }
-    void FreeAllSeatDebug() override {  }
-    void Load(std::vector<SeatData> seatDataList) override {  }
+    void FreeAllSeatDebug() override {}
+    void Load(std::vector<SeatData> seatDataList) override {}
 };
 
 template <>
@@ -144,7 +156,7 @@ struct Inert<IDishWashController> : IDishWashController
 {
     DishWashData m_dishWashData;
     const DishWashData& dishWashData() const override { return m_dishWashData; }
-    void SetDishWashData(const DishWashData& dishWashData) override {  }
+    void SetDishWashData(const DishWashData& dishWashData) override {}
     int maxWash() const override { return {}; }
     Observable<bool> m_onAddDish;
     Observable<bool>& onAddDish() override { return m_onAddDish; }
@@ -153,8 +165,8 @@ struct Inert<IDishWashController> : IDishWashController
     Observable<> m_onWashEnd;
     Observable<>& onWashEnd() override { return m_onWashEnd; }
     bool AddDish() override { return {}; }
-    void AddDishDebug(int dishCount) override {  }
-    void Load(const DishWashData& srcDishWashData) override {  }
+    void AddDishDebug(int dishCount) override {}
+    void Load(const DishWashData& srcDishWashData) override {}
 };
 
 template <>
@@ -173,8 +185,8 @@ struct Inert<IDeliveryManager> : IDeliveryManager
 {
     DeliverySaveData m_saveData;
     const DeliverySaveData& saveData() const override { return m_saveData; }
-    void SetSaveData(DeliverySaveData saveData) override {  }
-    void OpenRequestRamenReceip(bool isPhone) override {  }
+    void SetSaveData(DeliverySaveData saveData) override {}
+    void OpenRequestRamenReceip(bool isPhone) override {}
 };
 
 template <>
@@ -186,25 +198,25 @@ struct Inert<IGameManager> : IGameManager
     Observable<>& onCustomerEatEnd() override { return m_onCustomerEatEnd; }
     Observable<> m_onCustomerPayment;
     Observable<>& onCustomerPayment() override { return m_onCustomerPayment; }
-    void AddCustomerTutorial() override {  }
-    void SelectFoodTutorial() override {  }
+    void AddCustomerTutorial() override {}
+    void SelectFoodTutorial() override {}
 };
 
 template <>
 struct Inert<IGameInformationController> : IGameInformationController
 {
-    void ShopLevelUp() override {  }
-    void PlayTv() override {  }
-    void PlayNewFacility(const std::string& localizeEntry) override {  }
-    void PlayDelivery() override {  }
-    void PlayNewCustomer(int customerId) override {  }
-    void PlayNewStory(const StoryTriggerData& storyTriggerData) override {  }
-    void PlayFoodLevelUp(int foodId) override {  }
-    void PlayNewRecipe(const std::vector<int>& foodIdList) override {  }
-    void PlayOverStock() override {  }
-    void PlayStaminaRecover(const std::string& localizeEntry) override {  }
-    void PlayRequestRamenReceip(const RequestRamenData& requestRamenData) override {  }
-    void PlayRamenHintPoint(const std::string& localizeText) override {  }
+    void ShopLevelUp() override {}
+    void PlayTv() override {}
+    void PlayNewFacility(const std::string& localizeEntry) override {}
+    void PlayDelivery() override {}
+    void PlayNewCustomer(int customerId) override {}
+    void PlayNewStory(const StoryTriggerData& storyTriggerData) override {}
+    void PlayFoodLevelUp(int foodId) override {}
+    void PlayNewRecipe(const std::vector<int>& foodIdList) override {}
+    void PlayOverStock() override {}
+    void PlayStaminaRecover(const std::string& localizeEntry) override {}
+    void PlayRequestRamenReceip(const RequestRamenData& requestRamenData) override {}
+    void PlayRamenHintPoint(const std::string& localizeText) override {}
 };
 
 template <>
@@ -212,22 +224,22 @@ struct Inert<ITimeZoneController> : ITimeZoneController
 {
     TimeZoneData m_data;
     const TimeZoneData& data() const override { return m_data; }
-    void SetData(const TimeZoneData& data) override {  }
+    void SetData(const TimeZoneData& data) override {}
     Observable<TimeZone> m_onTimeTransition;
     Observable<TimeZone>& onTimeTransition() override { return m_onTimeTransition; }
     int spanRateMinutes() const override { return {}; }
-    void SetChangeTime(DateTime dateTime) override {  }
+    void SetChangeTime(DateTime dateTime) override {}
     TimeZone GetTimeZone(DateTime dateTime) override { return {}; }
     TimeZone GetTimeZone() override { return {}; }
     TimeZoneViewData CreateViewData() const override { return {}; }
-    void ChangeTimeZoneDebug(int timeZoneInt) override {  }
-    void Load(const TimeZoneData& srcData, const std::string& saveTimeStr) override {  }
+    void ChangeTimeZoneDebug(int timeZoneInt) override {}
+    void Load(const TimeZoneData& srcData, const std::string& saveTimeStr) override {}
 };
 
 template <>
 struct Inert<ITvView> : ITvView
 {
-    void SetEnable(bool enable, bool playSE) override {  }
+    void SetEnable(bool enable, bool playSE) override {}
     bool CheckEnable() const override { return {}; }
 };
 
@@ -245,19 +257,19 @@ struct Inert<IFoodStocker> : IFoodStocker
 {
     std::vector<FoodStock> m_stockList;
     const std::vector<FoodStock>& stockList() const override { return m_stockList; }
-    void SetStockList(std::vector<FoodStock> stockList) override {  }
+    void SetStockList(std::vector<FoodStock> stockList) override {}
     Observable<> m_onOverStock;
     Observable<>& onOverStock() override { return m_onOverStock; }
     Observable<FoodStock> m_onClick;
     Observable<FoodStock>& onClick() override { return m_onClick; }
     int areaSize() const override { return {}; }
-    void Add(const FoodMasterData& foodData) override {  }
-    void Remove(const FoodMasterData& foodData) override {  }
+    void Add(const FoodMasterData& foodData) override {}
+    void Remove(const FoodMasterData& foodData) override {}
     bool CheckAddEnable(int foodId, int count) const override { return {}; }
     int GetFreeAreaCount() const override { return {}; }
     int GetUsedAreaCount() const override { return {}; }
-    void RemoveAllDebug() override {  }
-    void Load(std::vector<FoodStock> srcStockList) override {  }
+    void RemoveAllDebug() override {}
+    void Load(std::vector<FoodStock> srcStockList) override {}
 };
 
 template <>
@@ -272,12 +284,12 @@ struct Inert<IFoodCooker> : IFoodCooker
 {
     FoodCookerSaveData m_saveData;
     const FoodCookerSaveData& saveData() const override { return m_saveData; }
-    void SetSaveData(FoodCookerSaveData saveData) override {  }
+    void SetSaveData(FoodCookerSaveData saveData) override {}
     Observable<FoodMasterData> m_onCook;
     Observable<FoodMasterData>& onCook() override { return m_onCook; }
-    void Cook(const FoodMasterData& foodData) override {  }
+    void Cook(const FoodMasterData& foodData) override {}
     int GetReserveCookCount(int foodId) const override { return {}; }
-    void Load(FoodCookerSaveData saveData) override {  }
+    void Load(FoodCookerSaveData saveData) override {}
 };
 
 template <>
@@ -287,8 +299,8 @@ struct Inert<IFoodEventHandler> : IFoodEventHandler
     Observable<FoodMasterData>& onCook() override { return m_onCook; }
     Observable<FoodMasterData> m_onRemove;
     Observable<FoodMasterData>& onRemove() override { return m_onRemove; }
-    void Cook(const FoodMasterData& foodData) override {  }
-    void Remove(const FoodMasterData& foodData) override {  }
+    void Cook(const FoodMasterData& foodData) override {}
+    void Remove(const FoodMasterData& foodData) override {}
 };
 
 template <>
@@ -317,10 +329,10 @@ struct Inert<IRecipeManager> : IRecipeManager
     bool CheckNew() override { return {}; }
     std::vector<RecipeViewData> CreateViewDataList() override { return {}; }
     RecipeViewData CreateViewData(const FoodMasterData& masterData) override { return {}; }
-    void AddRecipe(int foodId) override {  }
-    void AddRamenRecipe(int foodId) override {  }
-    void SetNewFlag(const FoodMasterData& masterData) override {  }
-    void Load(std::vector<FoodSaveData> foodSaveDataList, bool foodComplete) override {  }
+    void AddRecipe(int foodId) override {}
+    void AddRamenRecipe(int foodId) override {}
+    void SetNewFlag(const FoodMasterData& masterData) override {}
+    void Load(std::vector<FoodSaveData> foodSaveDataList, bool foodComplete) override {}
 };
 
 template <>
@@ -355,8 +367,8 @@ struct Inert<IFacilityGetter> : IFacilityGetter
 template <>
 struct Inert<IFacility> : IFacility
 {
-    void Enable(FacilityEffect effect, int index) override {  }
-    void Load() override {  }
+    void Enable(FacilityEffect effect, int index) override {}
+    void Load() override {}
 };
 
 template <>
@@ -364,7 +376,7 @@ struct Inert<IFacilityRepository> : IFacilityRepository
 {
     std::vector<FacilityData> m_dataList;
     const std::vector<FacilityData>& dataList() const override { return m_dataList; }
-    void Load(const std::vector<FacilityData>& facilityDataList) override {  }
+    void Load(const std::vector<FacilityData>& facilityDataList) override {}
 };
 
 template <>
@@ -377,7 +389,7 @@ struct Inert<IFeverChecker> : IFeverChecker
 template <>
 struct Inert<IFeverController> : IFeverController
 {
-    void StartFever() override {  }
+    void StartFever() override {}
 };
 
 template <>
@@ -386,7 +398,10 @@ struct Inert<IRequestRamenManager> : IRequestRamenManager
     ReactiveProperty<bool> m_onSetNewFlag;
     ReadOnlyReactiveProperty<bool>& onSetNewFlag() override { return m_onSetNewFlag; }
     std::vector<RequestRamenSaveData> m_requestRamenSaveDataList;
-    const std::vector<RequestRamenSaveData>& requestRamenSaveDataList() const override { return m_requestRamenSaveDataList; }
+    const std::vector<RequestRamenSaveData>& requestRamenSaveDataList() const override
+    {
+        return m_requestRamenSaveDataList;
+    }
     Observable<> m_onCloseRequestReceipt;
     Observable<>& onCloseRequestReceipt() override { return m_onCloseRequestReceipt; }
     Observable<RequestRamenData> m_onAddRequestedRamen;
@@ -395,7 +410,7 @@ struct Inert<IRequestRamenManager> : IRequestRamenManager
     Observable<int>& onAddCreatedRamen() override { return m_onAddCreatedRamen; }
     bool SetDeliveryRequestRamenData(int requestRamenId) override { return {}; }
     bool SetStoryRequestRamenData(int talkId, int requestRamenId) override { return {}; }
-    void Load(std::vector<RequestRamenSaveData> requestRamenSaveDataList) override {  }
+    void Load(std::vector<RequestRamenSaveData> requestRamenSaveDataList) override {}
     bool CheckNew() const override { return {}; }
 };
 
@@ -415,12 +430,12 @@ struct Inert<IRamenCreatePointController> : IRamenCreatePointController
     Observable<>& onFullRecover() override { return m_onFullRecover; }
     RamenCreatePointData m_ramenCreatePointData;
     const RamenCreatePointData& ramenCreatePointData() const override { return m_ramenCreatePointData; }
-    void SetRamenCreatePointData(const RamenCreatePointData& ramenCreatePointData) override {  }
+    void SetRamenCreatePointData(const RamenCreatePointData& ramenCreatePointData) override {}
     float recoverDefaultTime() const override { return {}; }
-    void Load(const RamenCreatePointData& ramenCreatePointData) override {  }
-    void Use(const RequestRamenData& requestRamenData) override {  }
+    void Load(const RamenCreatePointData& ramenCreatePointData) override {}
+    void Use(const RequestRamenData& requestRamenData) override {}
     float GetRecoverTime() const override { return {}; }
-    void FullRecover() override {  }
+    void FullRecover() override {}
     RamenCreatePointViewData CreateViewData() const override { return {}; }
 };
 
@@ -429,8 +444,8 @@ struct Inert<IRamenHintController> : IRamenHintController
 {
     RamenHintSaveData m_ramenHintSaveData;
     const RamenHintSaveData& ramenHintSaveData() const override { return m_ramenHintSaveData; }
-    void SetRamenHintSaveData(const RamenHintSaveData& ramenHintSaveData) override {  }
-    void Load(const RamenHintSaveData& ramenHintSaveData) override {  }
+    void SetRamenHintSaveData(const RamenHintSaveData& ramenHintSaveData) override {}
+    void Load(const RamenHintSaveData& ramenHintSaveData) override {}
 };
 
 template <>
@@ -438,7 +453,7 @@ struct Inert<IIngredientRepository> : IIngredientRepository
 {
     std::vector<IngredientData> m_dataList;
     const std::vector<IngredientData>& dataList() const override { return m_dataList; }
-    void Load(const std::vector<IngredientData>& ingredientDataList) override {  }
+    void Load(const std::vector<IngredientData>& ingredientDataList) override {}
 };
 
 template <>
@@ -447,9 +462,9 @@ struct Inert<IRewardChecker> : IRewardChecker
     Observable<> m_onEnable;
     Observable<>& onEnable() override { return m_onEnable; }
     bool isFinishFirstRewardAd() const override { return {}; }
-    void SetIsFinishFirstRewardAd(bool isFinished) override {  }
+    void SetIsFinishFirstRewardAd(bool isFinished) override {}
     bool isRamenCreatePointReward() const override { return {}; }
-    void SetIsRamenCreatePointReward(bool isCreatePoint) override {  }
+    void SetIsRamenCreatePointReward(bool isCreatePoint) override {}
 };
 
 template <>
@@ -466,11 +481,11 @@ template <>
 struct Inert<IAdManager> : IAdManager
 {
     bool CheckTrackingNotDetermined() const override { return {}; }
-    void ShowConsentForm() override {  }
+    void ShowConsentForm() override {}
     bool CheckFinishConsentForm() const override { return {}; }
     bool CheckEnableGdpr() const override { return {}; }
-    void ShowPrivacyOptionsForm() override {  }
-    void InitAd() override {  }
+    void ShowPrivacyOptionsForm() override {}
+    void InitAd() override {}
     bool CheckEnableRewardMovie() const override { return {}; }
 };
 
@@ -478,7 +493,7 @@ template <>
 struct Inert<IAnalyticsManager> : IAnalyticsManager
 {
     Task<> Init() override { co_return; }
-    void SendEvent(const std::string& name) override {  }
+    void SendEvent(const std::string& name) override {}
 };
 
 template <>
@@ -491,16 +506,22 @@ template <>
 struct Inert<ILocalPushNotification> : ILocalPushNotification
 {
     Task<> RequestPermission() override { co_return; }
-    void RegisterChannel(const std::string& channelId, const std::string& title, const std::string& description) override {  }
-    void AllClear() override {  }
-    void AddSchedule(const std::string& title, const std::string& message, int badgeCount, int elapsedTime, const std::string& channelId) override {  }
+    void RegisterChannel(const std::string& channelId, const std::string& title,
+                         const std::string& description) override
+    {
+    }
+    void AllClear() override {}
+    void AddSchedule(const std::string& title, const std::string& message, int badgeCount, int elapsedTime,
+                     const std::string& channelId) override
+    {
+    }
 };
 
 template <>
 struct Inert<IInterstitialChecker> : IInterstitialChecker
 {
-    void Check() override {  }
-    void CheckStory() override {  }
+    void Check() override {}
+    void CheckStory() override {}
 };
 
 template <>
@@ -511,7 +532,11 @@ struct Inert<IStoryTrigger> : IStoryTrigger
     bool enableEnding() const override { return {}; }
     ReactiveProperty<bool> m_onSetNewFlag;
     ReadOnlyReactiveProperty<bool>& onSetNewFlag() override { return m_onSetNewFlag; }
-    const StoryTriggerData* AddSatisfaction(int customerId, int satisfaction, const std::vector<FoodSaveData>& eatFoodList) override { return {}; }
+    const StoryTriggerData* AddSatisfaction(int customerId, int satisfaction,
+                                            const std::vector<FoodSaveData>& eatFoodList) override
+    {
+        return {};
+    }
     const StoryTriggerData* AddMainSatisfaction(int satisfaction) override { return {}; }
     StoryNeedFoodData GetNeedFood(int customerId) override { return {}; }
     bool CheckNewCustomer(int customerId) override { return {}; }
@@ -520,9 +545,9 @@ struct Inert<IStoryTrigger> : IStoryTrigger
     const StoryTriggerData* GetStoryTriggerData(int talkId) const override { return {}; }
     int GetRewardRecipeId(int talkId) const override { return {}; }
     int GetRequestRamenId(int talkId) const override { return {}; }
-    void SetLastViewStoryId(int customerId, int lastViewTalkId) override {  }
-    void SetLastViewMainStoryId(int lastViewTalkId) override {  }
-    void Load(StoryTriggerSaveData saveData) override {  }
+    void SetLastViewStoryId(int customerId, int lastViewTalkId) override {}
+    void SetLastViewMainStoryId(int lastViewTalkId) override {}
+    void Load(StoryTriggerSaveData saveData) override {}
 };
 
 template <>
@@ -532,18 +557,18 @@ struct Inert<IStoryRepository> : IStoryRepository
     Observable<>& onStoryEnd() override { return m_onStoryEnd; }
     StoryPlayingData m_storyPlayingData;
     const StoryPlayingData& storyPlayingData() const override { return m_storyPlayingData; }
-    void SetStoryPlayingData(const StoryPlayingData& storyPlayingData) override {  }
+    void SetStoryPlayingData(const StoryPlayingData& storyPlayingData) override {}
     MainStorySaveData m_mainStorySaveData;
     const MainStorySaveData& mainStorySaveData() const override { return m_mainStorySaveData; }
-    void SetMainStorySaveData(const MainStorySaveData& mainStorySaveData) override {  }
-    void SetCustomerTalkData(const CustomerTalkData& talkData) override {  }
-    void SetPlayingTalkData(int customerId, int talkId, int addSatisfaction, int requestRamenId) override {  }
+    void SetMainStorySaveData(const MainStorySaveData& mainStorySaveData) override {}
+    void SetCustomerTalkData(const CustomerTalkData& talkData) override {}
+    void SetPlayingTalkData(int customerId, int talkId, int addSatisfaction, int requestRamenId) override {}
 };
 
 template <>
 struct Inert<IStoryPlayer> : IStoryPlayer
 {
-    void Load() override {  }
+    void Load() override {}
 };
 
 template <>
@@ -565,8 +590,8 @@ struct Inert<IReview> : IReview
 {
     ReviewData m_reviewData;
     const ReviewData& reviewData() const override { return m_reviewData; }
-    void Load(const ReviewData& saveData) override {  }
-    void SetEnding() override {  }
+    void Load(const ReviewData& saveData) override {}
+    void SetEnding() override {}
 };
 
 template <>
@@ -578,12 +603,12 @@ struct Inert<IStaminaController> : IStaminaController
     Observable<>& onFullRecover() override { return m_onFullRecover; }
     StaminaData m_staminaData;
     const StaminaData& staminaData() const override { return m_staminaData; }
-    void SetStaminaData(const StaminaData& staminaData) override {  }
+    void SetStaminaData(const StaminaData& staminaData) override {}
     float recoverDefaultTime() const override { return {}; }
-    void Load(const StaminaData& staminaData) override {  }
-    void Use(const FoodMasterData& foodData) override {  }
+    void Load(const StaminaData& staminaData) override {}
+    void Use(const FoodMasterData& foodData) override {}
     float GetRecoverTime() const override { return {}; }
-    void FullRecover() override {  }
+    void FullRecover() override {}
     StaminaViewData CreateViewData() const override { return {}; }
 };
 

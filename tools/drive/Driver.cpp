@@ -146,7 +146,8 @@ nlohmann::ordered_json Driver::State()
     nlohmann::ordered_json save;
     if (const Kettlemoor::GameLifetimeScope* game = Application().Game())
         save = nlohmann::ordered_json::parse(Kettlemoor::SaveText::Write(game->saveDataManager.Gather()));
-    return {{"scene", Runtime().SceneName()}, {"dialog", Dialog()}, {"sounds", Runtime().mixer.Playing()}, {"save", save}};
+    return {
+        {"scene", Runtime().SceneName()}, {"dialog", Dialog()}, {"sounds", Runtime().mixer.Playing()}, {"save", save}};
 }
 
 Driver::Process& Driver::Running()

@@ -3,8 +3,8 @@
 #include "drive/Script.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/ScratchFolder.h"
 #include "engine/platform/SystemFolders.h"
-#include "engine/platform/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -23,10 +23,14 @@ public:
     explicit Arguments(CLI::App& parser)
     {
         m_Common.AddTo(parser);
-        parser.add_option("--assets", m_Options.folders.assets, "A folder of built assets")->check(CLI::ExistingDirectory);
+        parser.add_option("--assets", m_Options.folders.assets, "A folder of built assets")
+            ->check(CLI::ExistingDirectory);
         parser.add_option("--locale", m_Options.locale, "The system's language");
         parser.add_option("--save", m_SavePath, "Start from this save, given as plain JSON")->check(CLI::ExistingFile);
-        parser.add_option("--set", m_Changes, "Change that save first")->type_name("POINTER JSON")->allow_extra_args(false)->needs("--save");
+        parser.add_option("--set", m_Changes, "Change that save first")
+            ->type_name("POINTER JSON")
+            ->allow_extra_args(false)
+            ->needs("--save");
         parser.add_option("--seed", m_Options.seed, "Of the dice");
         parser.add_option("--now", m_Now, "The wall clock at the start")->type_name("yyyyMMddHHmmss");
         parser.add_option("--fps", m_Options.fps, "Frames in a second")->check(CLI::Range(3, 1000));
@@ -68,7 +72,7 @@ private:
     std::string m_SavePath;
     std::vector<Change> m_Changes;
     std::string m_Now;
-    std::optional<Engine::TemporaryFolder> m_Scratch;
+    std::optional<Engine::ScratchFolder> m_Scratch;
 };
 
 void Run(const Drive::Options& options, const std::string& scriptPath)

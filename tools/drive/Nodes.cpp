@@ -59,7 +59,7 @@ std::optional<Vec2> SearchRect(const Rect& rect, const Node& node)
     {
         for (const float x : fractions)
         {
-            const Vec2 point = rect.min + rect.Size() * Vec2{x, y};
+            const Vec2 point = rect.Origin() + rect.Size() * Vec2{x, y};
             if (node.GetRuntime().stage.Canvas().Contains(point) &&
                 Reaches(node.GetRuntime().input.TapReceiverAt(point), node))
                 return point;
@@ -94,7 +94,8 @@ std::string WhyNotTappable(Runtime& runtime, std::string_view name)
     if (found.empty())
         return fmt::format("no node \"{}\" is shown", name);
     const Node* const cover = runtime.input.TapReceiverAt(found.front()->ScreenRect().Center());
-    return cover ? fmt::format("\"{}\" is covered by {}", name, cover->Path()) : fmt::format("\"{}\" takes no taps", name);
+    return cover ? fmt::format("\"{}\" is covered by {}", name, cover->Path())
+                 : fmt::format("\"{}\" takes no taps", name);
 }
 
 void ForEachShown(Node& node, const std::function<void(Node&)>& visit)
@@ -113,7 +114,7 @@ void PrintTree(Node& root, std::ostream& out)
         if (node.Name().empty() && !label)
             return;
         const Rect rect = node.ScreenRect();
-        out << fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}]", node.Path(), rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+        out << fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}]", node.Path(), rect.x, rect.y, rect.width, rect.height);
         out << (label ? " \"" + label->Text() + "\"\n" : "\n");
     });
 }

@@ -75,7 +75,10 @@ public:
         if (m_Operator == "==" || m_Operator == "!=")
             return (m_Actual == m_Expected) == (m_Operator == "==");
 
-        const std::map<std::string, bool> orders{{"<", m_Actual < m_Expected}, {"<=", m_Actual <= m_Expected}, {">", m_Actual > m_Expected}, {">=", m_Actual >= m_Expected}};
+        const std::map<std::string, bool> orders{{"<", m_Actual < m_Expected},
+                                                 {"<=", m_Actual <= m_Expected},
+                                                 {">", m_Actual > m_Expected},
+                                                 {">=", m_Actual >= m_Expected}};
         if (!orders.contains(m_Operator))
             throw std::runtime_error("\"" + m_Operator + "\" is no comparison");
         return !m_Actual.is_null() && orders.at(m_Operator);
@@ -83,7 +86,8 @@ public:
 
     std::string Complaint() const
     {
-        return fmt::format("expected {} {} {}, but it is {}", m_Subject, m_Operator, m_Expected.dump(), m_Actual.dump());
+        return fmt::format("expected {} {} {}, but it is {}", m_Subject, m_Operator, m_Expected.dump(),
+                           m_Actual.dump());
     }
 
 private:
@@ -176,7 +180,8 @@ const std::map<std::string, void (*)(Driver&, Words&)> s_Commands{
     {"type", [](Driver& driver, Words& words) { driver.Type(words.Word()); }},
     {"back", [](Driver& driver, Words&) { driver.Press(Engine::Key::Back); }},
     {"f1", [](Driver& driver, Words&) { driver.Press(Engine::Key::F1); }},
-    {"modal", [](Driver& driver, Words& words) { driver.Application().Common().modalChanger.Push(static_cast<int>(words.Number())); }},
+    {"modal", [](Driver& driver,
+                 Words& words) { driver.Application().Common().modalChanger.Push(static_cast<int>(words.Number())); }},
     {"away", [](Driver& driver, Words& words) { driver.GoAway(words.Number()); }},
     {"clock", [](Driver& driver, Words& words) { driver.MoveClock(words.Number()); }},
     {"restart", Restart},

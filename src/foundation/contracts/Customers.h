@@ -29,8 +29,10 @@ public:
 
     virtual bool CheckUniqueGuid(const std::string& guid) const = 0;
     // A guest who walks in, and one who is found already seated.
-    virtual void Add(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData, const StoryNeedFoodData& needFoodData) = 0;
-    virtual void AddBackground(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData, const StoryNeedFoodData& needFoodData) = 0;
+    virtual void Add(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData,
+                     const StoryNeedFoodData& needFoodData) = 0;
+    virtual void AddBackground(const std::string& guid, const CustomerMasterData& customerData, SeatIndexData seatData,
+                               const StoryNeedFoodData& needFoodData) = 0;
 
     virtual void Order(const std::string& guid, const FoodMasterData& foodData) = 0;
     virtual void AddOrder(const std::string& guid, const FoodMasterData& foodData) = 0;
@@ -113,7 +115,8 @@ public:
     // Each claims a free seat for the guid: any, or the first.
     virtual std::optional<SeatIndexData> SelectSeat(const std::string& customerId) = 0;
     virtual std::optional<SeatIndexData> SelectSeatTutorial(const std::string& customerId) = 0;
-    virtual void AddDishFromCustomerId(const std::string& customerId, int dishCount, const std::vector<FoodType>& eatFoodTypeList) = 0;
+    virtual void AddDishFromCustomerId(const std::string& customerId, int dishCount,
+                                       const std::vector<FoodType>& eatFoodTypeList) = 0;
     virtual void RemoveCustomer(const std::string& customerId) = 0;
     virtual void RemoveDish(int seatId) = 0;
     virtual int GetFreeSheetCount() const = 0;

@@ -73,10 +73,12 @@ public:
     virtual ~ILocalPushNotification() = default;
 
     virtual Task<> RequestPermission() = 0;
-    virtual void RegisterChannel(const std::string& channelId, const std::string& title, const std::string& description) = 0;
+    virtual void RegisterChannel(const std::string& channelId, const std::string& title,
+                                 const std::string& description) = 0;
     virtual void AllClear() = 0;
     // So many seconds from now.
-    virtual void AddSchedule(const std::string& title, const std::string& message, int badgeCount, int elapsedTime, const std::string& channelId) = 0;
+    virtual void AddSchedule(const std::string& title, const std::string& message, int badgeCount, int elapsedTime,
+                             const std::string& channelId) = 0;
 };
 
 // The pauses in play at which an advertisement could be shown. None is.

@@ -29,7 +29,8 @@ public:
     virtual ReadOnlyReactiveProperty<bool>& onSetNewFlag() = 0;
 
     // Gives the customer's next row if this visit has made it due.
-    virtual const StoryTriggerData* AddSatisfaction(int customerId, int satisfaction, const std::vector<FoodSaveData>& eatFoodList) = 0;
+    virtual const StoryTriggerData* AddSatisfaction(int customerId, int satisfaction,
+                                                    const std::vector<FoodSaveData>& eatFoodList) = 0;
     // Gives the next main episode's row if this call has made its icon appear.
     virtual const StoryTriggerData* AddMainSatisfaction(int satisfaction) = 0;
     virtual StoryNeedFoodData GetNeedFood(int customerId) = 0;

@@ -5,7 +5,8 @@
 namespace Kettlemoor
 {
 Hint::Hint(DialogContext& context, const HintRepository& repository, ILocalizeController& localizeController)
-    : Dialog(context, ModalIndex::Hint, "HintView"), m_HintRepository(repository), m_LocalizeController(localizeController)
+    : Dialog(context, ModalIndex::Hint, "HintView"), m_HintRepository(repository),
+      m_LocalizeController(localizeController)
 {
 }
 
