@@ -1,7 +1,7 @@
 #include "engine/core/ContentError.h"
 #include "foundation/data/RandomEntry.h"
 #include "foundation/save/Samples.h"
-#include "support/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -61,9 +61,8 @@ TEST(RandomEntry, DrawsByWeight)
 
 TEST(MasterData, AMisspeltKeyIsNamedWithItsFileAndRecord)
 {
-    const TempFolder assets;
-    Engine::Files::MakeFolder(assets / "master");
-    Engine::Files::Replace(assets / "master/ShopLevelAsset.json", R"({"m_DataList": [{}, {"m_Coins": 5}]})");
+    const TemporaryFolder assets;
+    assets.Write("master/ShopLevelAsset.json", R"({"m_DataList": [{}, {"m_Coins": 5}]})");
     EXPECT_THAT([&] { MasterData::Load(assets.Path()); },
                 testing::ThrowsMessage<Engine::ContentError>(
                     testing::EndsWith("ShopLevelAsset.json: m_DataList[1].m_Coins is not a field")));
@@ -73,10 +72,10 @@ TEST(Settings, TheShippedOnesLoadAndABrokenFileDoesNotGiveAwayTheKey)
 {
     EXPECT_NO_THROW(Settings::Load(BROTHWYNNE_SOURCE_DIR "/config"));
 
-    const TempFolder folder;
+    const TemporaryFolder folder;
     for (const char* json : {R"({"saveKey": "secret)", R"({"saveKey": "secret"})"})
     {
-        Engine::Files::Replace(folder / "settings.json", json);
+        folder.Write("settings.json", json);
         EXPECT_THAT([&] { Settings::Load(folder.Path()); },
                     testing::ThrowsMessage<Engine::ContentError>(testing::Not(testing::HasSubstr("secret"))));
     }

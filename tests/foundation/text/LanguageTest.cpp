@@ -1,9 +1,8 @@
-#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/text/FontLibrary.h"
 #include "foundation/text/FontManager.h"
 #include "foundation/text/LocalizeController.h"
-#include "support/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -17,8 +16,8 @@ using testing::ElementsAre;
 // One run of the application, on an English system.
 struct Launch
 {
-    explicit Launch(const TempFolder& folder)
-        : preferences(folder / "preferences.json"), strings(folder / "text", preferences, "en_GB.UTF-8")
+    explicit Launch(const TemporaryFolder& folder)
+        : preferences(folder.Path("preferences.json")), strings(folder.Path("text"), preferences, "en_GB.UTF-8")
     {
         fontManager.InitFont().Forget();
         localize.Init().Forget();
@@ -39,12 +38,9 @@ TEST(Language, EachChangesFontsAndTextsAndSurvivesARestart)
     const std::pair<const char*, const char*> languages[] = {
         {"ja", "KettlemoorFont_ja"},       {"ko", "KettlemoorFont_ko"},      {"zh-CN", "KettlemoorFont_zh-CN"},
         {"zh-TW", "KettlemoorFont_zh-TW"}, {"id", "KettlemoorFont_Dynamic"}, {"en", "KettlemoorFont_Dynamic"}};
-    const TempFolder folder;
+    const TemporaryFolder folder;
     for (const auto& [code, font] : languages)
-    {
-        Engine::Files::MakeFolder(folder / "text/" + code);
-        Engine::Files::Replace(folder / "text/" + code + "/UI.json", fmt::format(R"({{"STR_NAME": "{}"}})", code));
-    }
+        folder.Write(fmt::format("text/{}/UI.json", code), fmt::format(R"({{"STR_NAME": "{}"}})", code));
 
     for (const auto& [code, font] : languages)
     {
