@@ -9,9 +9,11 @@ href="../kit/file.svg#id"; a kit's <defs> and <style> come along with its first 
 
 import argparse
 import copy
+import os
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 SVG = "{http://www.w3.org/2000/svg}"
@@ -19,6 +21,11 @@ HREFS = ("href", "{http://www.w3.org/1999/xlink}href")
 
 # Pixels per design pixel: a 1440-wide screen, and a 540-wide one.
 DENSITIES = {"high": 4 / 3, "low": 1 / 2}
+
+# In design pixels. The wide gradients of anything larger would show the grain of a palette.
+LARGEST_PALETTE_AREA = 1_000_000
+# pngquant's exit codes for a result that would be larger, or worse than asked for.
+NOT_WORTH_IT = (98, 99)
 
 
 def parse(path):
@@ -55,6 +62,16 @@ def check_references(path, elements):
                 sys.exit(f"{path}: nothing in any <defs> has the id {target}")
 
 
+def with_palette(png):
+    """Returns the picture in 256 colours, at a third of the size, unless the loss would show."""
+    result = subprocess.run(["pngquant", "--quality", "97-100", "--skip-if-larger", "--strip", "-"],
+                            input=png, stdout=subprocess.PIPE, env={**os.environ, "OMP_NUM_THREADS": "1"})
+    if result.returncode in NOT_WORTH_IT:
+        return png
+    result.check_returncode()
+    return result.stdout
+
+
 def render(sprite, shared, density, output):
     width, height = float(sprite.get("width")), float(sprite.get("height"))
     pixels = [str(max(1, round(length * density))) for length in (width, height)]
@@ -64,7 +81,8 @@ def render(sprite, shared, density, output):
     picture.attrib = {**sprite.attrib, "x": "0", "y": "0"}
     page.extend([*shared, picture])
     output.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["rsvg-convert", "--output", output], input=ET.tostring(page), check=True)
+    png = subprocess.run(["rsvg-convert"], input=ET.tostring(page), stdout=subprocess.PIPE, check=True).stdout
+    output.write_bytes(with_palette(png) if width * height <= LARGEST_PALETTE_AREA else png)
 
 
 def describe(sprite):
@@ -86,8 +104,12 @@ def main():
     sprites = [element for element in root.iter(SVG + "svg") if element.get("data-sprite")]
     for sprite in sprites:
         check_references(sheet, [*shared, sprite])
-        for name, density in DENSITIES.items():
-            render(sprite, shared, density, arguments.output / name / (sprite.get("data-sprite") + ".png"))
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        renders = [pool.submit(render, sprite, shared, density,
+                               arguments.output / name / f"{sprite.get('data-sprite')}.png")
+                   for sprite in sprites for name, density in DENSITIES.items()]
+    for finished in renders:
+        finished.result()
 
     index = arguments.output / "index" / f"{sheet.parent.name}-{sheet.stem}.txt"
     index.parent.mkdir(parents=True, exist_ok=True)
