@@ -110,15 +110,17 @@ void Runtime::SetBackground(bool background)
 void Runtime::LoadScene(std::string name)
 {
     m_NextScene = std::move(name);
-    if (!m_Scene)
+    if (!m_SceneRoot)
         ChangeScene();
 }
 
-// The scope goes first: its services may still reach for their views, but no view's destructor reaches for a service.
+// The views are hidden while they still have their services. Then the scope goes: its services may reach for their
+// views to the last, but no view's destructor reaches for a service.
 void Runtime::UnloadScene()
 {
     if (!m_SceneRoot)
         return;
+    m_SceneRoot->SetActive(false);
     m_Scene.reset();
     m_SceneRoot->Destroy();
     stage.FreeDestroyedNodes();

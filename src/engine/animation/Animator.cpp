@@ -36,10 +36,10 @@ void ApplyKey(Track::Property property, const Track::Key& key, Node& node)
         node.pose.rotation = x;
         break;
     case Track::Property::Alpha:
-        node.pose.tint.a = x;
+        node.pose.alpha = x;
         break;
     case Track::Property::Color:
-        node.pose.tint = {x, y, z, w < 1 ? w : node.pose.tint.a};
+        node.pose.tint = {x, y, z, w};
         break;
     case Track::Property::Sprite:
         node.As<Image>().SetSprite(key.sprite);
@@ -48,6 +48,15 @@ void ApplyKey(Track::Property property, const Track::Key& key, Node& node)
         node.SetActive(x != 0);
         break;
     }
+}
+
+// Only the one property: another animator may be driving the rest.
+void Undo(Track::Property property, Node& node)
+{
+    if (property == Track::Property::Position || property == Track::Property::Rotation)
+        ApplyKey(property, {}, node);
+    else if (property != Track::Property::Sprite && property != Track::Property::Active)
+        ApplyKey(property, {.value = {1, 1, 1, 1}}, node);
 }
 }
 
@@ -112,8 +121,8 @@ void Animator::Animate()
 void Animator::Bind(const Clip& clip)
 {
     for (const Binding& binding : std::exchange(m_Bindings, {}))
-        if (binding.node && binding.track->property < Track::Property::Sprite)
-            binding.node->pose = {};
+        if (binding.node)
+            Undo(binding.track->property, *binding.node);
 
     m_Clip = &clip;
     for (const Track& track : clip.tracks)
@@ -130,8 +139,9 @@ void Animator::Apply() const
 {
     const bool wraps = m_Clip->loops && m_Clip->length > 0;
     const auto time = static_cast<float>(wraps ? std::fmod(m_Time, m_Clip->length) : m_Time);
-    for (const Binding& binding : m_Bindings)
-        if (Node* const node = binding.node.Get())
-            ApplyKey(binding.track->property, binding.track->Sample(time), *node);
+    // A track that shows the animator's own node starts it again, and so replaces the bindings.
+    for (std::size_t index = 0; index < m_Bindings.size(); ++index)
+        if (const auto& [track, node] = m_Bindings[index]; node)
+            ApplyKey(track->property, track->Sample(time), *node);
 }
 }

@@ -74,7 +74,8 @@ Element Specialise(const Element& file, Element use)
         }
 
     for (const Element::Attribute& attribute : use.attributes)
-        root.Set(attribute.name, attribute.value);
+        if (!attribute.value.empty())
+            root.Set(attribute.name, attribute.value);
     FillSlots(root, use.children);
     for (Element& guest : use.children)
         root.children.push_back(std::move(guest));
@@ -196,7 +197,7 @@ void TemplateLibrary::Expand(Element element, std::vector<Element>& siblings, in
 
     std::erase_if(element.attributes, [](const Element::Attribute& attribute) { return attribute.value.empty(); });
     const std::string styles(element.Text("style"));
-    ApplyStyles(element, styles);
+    ApplyStyles(element, styles, 0);
     element.Remove("style");
     for (Element& child : std::exchange(element.children, {}))
         Expand(std::move(child), element.children, depth + 1);
@@ -212,8 +213,10 @@ Element TemplateLibrary::Include(Element use)
 }
 
 // The later of two styles wins, and a style wins over those it builds on.
-void TemplateLibrary::ApplyStyles(Element& element, std::string_view names)
+void TemplateLibrary::ApplyStyles(Element& element, std::string_view names, int depth)
 {
+    if (depth > s_DeepestNesting)
+        element.Fail("a style builds on itself");
     const std::vector<std::string_view> list = Split(names);
     for (auto name = list.rbegin(); name != list.rend(); ++name)
     {
@@ -223,7 +226,7 @@ void TemplateLibrary::ApplyStyles(Element& element, std::string_view names)
         for (const Element::Attribute& attribute : style->second.attributes)
             if (std::ranges::count(element.attributes, attribute.name, &Element::Attribute::name) == 0)
                 element.Set(attribute.name, attribute.value);
-        ApplyStyles(element, style->second.Text("style"));
+        ApplyStyles(element, style->second.Text("style"), depth + 1);
     }
 }
 }

@@ -33,7 +33,7 @@ private:
     const Element& File(std::string_view address, const Element& user);
     void Expand(Element element, std::vector<Element>& siblings, int depth);
     Element Include(Element use);
-    void ApplyStyles(Element& element, std::string_view names);
+    void ApplyStyles(Element& element, std::string_view names, int depth);
 
     std::string m_Folder;
     std::map<std::string, std::string, std::less<>> m_Paths;

@@ -120,24 +120,27 @@ Vec2 Layout::FlowLine(const Box& box, Room room, std::vector<Slot>& slots)
     const Offer along = isRow ? room.width : room.height;
     const Offer across = isRow ? room.height : room.width;
     const float gap = turned(box.gap).x;
-    const auto fills = [&](const Slot& slot) {
-        return along.isExact && (isRow ? slot.child->m_Box.width : slot.child->m_Box.height).kind == Length::Kind::Fill;
+    const auto kindOf = [&](const Slot& slot) {
+        const Length::Kind kind = (isRow ? slot.child->m_Box.width : slot.child->m_Box.height).kind;
+        return kind == Length::Kind::Fill && !along.isExact ? Length::Kind::Auto : kind;
     };
 
     Vec2 needed{gap * static_cast<float>(slots.size() - 1), 0};
-    const auto measure = [&](Slot& slot, Offer share) {
-        slot.rect = Rect::At({}, MeasureOuter(*slot.child, isRow ? Room{share, across} : Room{across, share}));
-        const Vec2 size = turned(slot.rect.Size());
-        needed = {needed.x + size.x, std::max(needed.y, size.y)};
+    const auto measureEach = [&](Length::Kind kind, Offer share) {
+        for (Slot& slot : slots)
+        {
+            if (kindOf(slot) != kind)
+                continue;
+            slot.rect = Rect::At({}, MeasureOuter(*slot.child, isRow ? Room{share, across} : Room{across, share}));
+            const Vec2 size = turned(slot.rect.Size());
+            needed = {needed.x + size.x, std::max(needed.y, size.y)};
+        }
     };
-    for (Slot& slot : slots)
-        if (!fills(slot))
-            measure(slot, along);
-    const float spare = along.Less(needed.x).pixels;
-    const auto sharers = static_cast<float>(std::ranges::count_if(slots, fills));
-    for (Slot& slot : slots)
-        if (fills(slot))
-            measure(slot, {spare / sharers, true});
+    // In this order, so that a text wraps to what the icon beside it leaves.
+    measureEach(Length::Kind::Fixed, along);
+    measureEach(Length::Kind::Auto, along.Less(needed.x));
+    if (const auto sharers = std::ranges::count(slots, Length::Kind::Fill, kindOf))
+        measureEach(Length::Kind::Fill, {along.Less(needed.x).pixels / static_cast<float>(sharers), true});
 
     float cursor = (along.pixels - needed.x) * box.justify;
     for (Slot& slot : slots)

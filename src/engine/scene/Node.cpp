@@ -179,9 +179,15 @@ Vec2 Node::Size()
     return m_Size;
 }
 
+Color Node::ShownTint() const
+{
+    return tint * pose.tint * Color().WithAlpha(pose.alpha) * shade;
+}
+
 Transform Node::ToParent() const
 {
-    return Transform::From(m_Placed + position + pose.offset, rotation + pose.rotation, scale * pose.scale);
+    return Transform::From(m_Placed + position + pose.offset, rotation + pose.rotation,
+                           scale * pose.scale * pressScale);
 }
 
 Transform Node::ToScreen()

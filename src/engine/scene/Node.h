@@ -41,6 +41,7 @@ struct Pose
     Vec2 scale{1, 1};
     float rotation = 0;
     Color tint;
+    float alpha = 1;
 };
 
 // One thing in the scene, in the world or the interface: a name, a place, children, and components that give it
@@ -130,6 +131,9 @@ public:
     // As of the latest layout.
     Rect LocalRect() const { return Rect::At(m_Size * m_Box.pivot * -1, m_Size); }
 
+    // Its tint with its pose's and its shade.
+    Color ShownTint() const;
+
     Transform ToParent() const;
     // To design pixels from the design's top left corner.
     Transform ToScreen();
@@ -151,6 +155,9 @@ public:
     // Multiplies its own colours and its descendants'; the alpha fades the group.
     Color tint;
     Pose pose;
+    // A control's dip and dimming, kept apart from the pose so that it can be animated as well.
+    float pressScale = 1;
+    Color shade;
 
     // In the world, higher is nearer. Without one it has its parent's.
     std::optional<int> sortingOrder;

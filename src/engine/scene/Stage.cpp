@@ -147,7 +147,7 @@ const std::vector<Stage::Placed>& Stage::BackToFront()
 
 void Stage::Place(Node& node, const Placed& parent)
 {
-    Placed placed{&node,       parent.toScreen * node.ToParent(),        parent.tint * node.tint * node.pose.tint,
+    Placed placed{&node,       parent.toScreen * node.ToParent(),        parent.tint * node.ShownTint(),
                   parent.clip, node.sortingOrder.value_or(parent.order), parent.isWorld || node.isWorld};
     if (node.blocksTaps || !node.Components().empty())
         m_Placed.push_back(placed);

@@ -21,22 +21,27 @@ Control::Control(Node& node) : Component(node)
 void Control::SetInteractable(bool interactable)
 {
     m_IsInteractable = interactable;
-    GetNode().pose.tint = interactable ? Color() : m_DisabledTint;
+    GetNode().shade = interactable ? Color() : m_DisabledTint;
 }
 
 // The dip does not shrink the target, or a press near the edge would be lost.
 bool Control::Blocks(Vec2 point) const
 {
-    return GetNode().LocalRect().Contains(point * CurrentScale());
+    return GetNode().LocalRect().Contains(point * GetNode().pressScale);
+}
+
+void Control::OnDisable()
+{
+    m_IsHeld = false;
+    m_Depth = 0;
+    GetNode().pressScale = 1;
 }
 
 void Control::Animate()
 {
-    if (m_Depth == 0 || m_PressScale == 1)
-        return;
     if (!m_IsHeld)
         m_Depth = std::max(0.f, m_Depth - DeltaTime() / s_RiseSeconds);
-    GetNode().pose.scale = Vec2{1, 1} * CurrentScale();
+    GetNode().pressScale = Lerp(1.f, m_PressScale, m_Depth);
 }
 
 void Control::OnPress(const Pointer& pointer)

@@ -16,7 +16,7 @@ public:
     void SetInteractable(bool interactable);
 
     bool Blocks(Vec2 point) const override;
-    void OnDisable() override { m_IsHeld = false; }
+    void OnDisable() override;
     void Animate() override;
 
     bool TakesTaps() const override { return true; }
@@ -29,8 +29,6 @@ protected:
     virtual void Activate(const Pointer& pointer) = 0;
 
 private:
-    float CurrentScale() const { return Lerp(1.f, m_PressScale, m_Depth); }
-
     float m_PressScale = Setting().Number("press", 0.94f);
     Color m_DisabledTint = Setting().Colour("disabled-tint", {0.62f, 0.6f, 0.6f});
     bool m_IsInteractable = true;

@@ -102,7 +102,9 @@ Vec2 Label::Measure(Vec2 room)
 
     if (m_Measurements.size() == s_MeasurementsKept)
         m_Measurements.erase(m_Measurements.begin());
-    m_Measurements.push_back({room, TextLayout::Fit(Characters(), m_Style, room).extent});
+    // A text that is too wide claims no more than its room, so that it is seen to overflow.
+    const Vec2 extent = TextLayout::Fit(Characters(), m_Style, room).extent;
+    m_Measurements.push_back({room, {std::min(extent.x, room.x), extent.y}});
     return m_Measurements.back().extent;
 }
 

@@ -50,6 +50,7 @@ void ScrollView::SetVerticalNormalizedPosition(float position)
     m_Velocity = 0;
     MoveTo((1 - position) * Range());
     m_SetPosition = position;
+    m_AwaitsLayout = true;
 }
 
 void ScrollView::OnDisable()
@@ -60,6 +61,10 @@ void ScrollView::OnDisable()
 
 void ScrollView::Animate()
 {
+    if (m_AwaitsLayout && m_SetPosition)
+        SetVerticalNormalizedPosition(*m_SetPosition);
+    m_AwaitsLayout = false;
+
     const float seconds = DeltaTime();
     if (m_IsDragging && seconds > 0)
         m_Velocity = Lerp((Offset() - m_LastOffset) / seconds, m_Velocity, std::exp(-s_VelocitySmoothing * seconds));

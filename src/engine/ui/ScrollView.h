@@ -47,6 +47,8 @@ private:
     Subject<> m_OnScroll;
     // What code last set, while it still holds: content shorter than the window has no position to read back.
     std::optional<float> m_SetPosition;
+    // A position is applied again in the next frame that shows it: the content may not have been there yet.
+    bool m_AwaitsLayout = false;
     float m_Velocity = 0;
     float m_LastOffset = 0;
     bool m_IsDragging = false;
