@@ -6,6 +6,9 @@
 #include "foundation/save/SaveDataManager.h"
 #include "game/GameScene.h"
 #include "game/hint/Hint.h"
+#include "story/player/StoryRepository.h"
+#include "story/trigger/StoryTrigger.h"
+#include "story/trigger/StoryTriggerPresenter.h"
 
 namespace Kettlemoor
 {
@@ -63,8 +66,16 @@ public:
     StandIn<ILocalPushNotification> localNotification;
 
     // Stories.
-    StandIn<IStoryRepository> storyRepository;
-    StandIn<IStoryTrigger> storyTrigger;
+    StoryRepository storyRepository{master.m_StoryDataList, master.m_CustomerDataList};
+    StoryTriggerPresenter storyIcon{Attach<StoryTriggerView>("StoryTriggerView")};
+    StoryTrigger storyTrigger{master.m_StoryTriggerDataList,
+                              master.m_CustomerDataList,
+                              storyIcon,
+                              storyRepository,
+                              audio,
+                              modalChanger,
+                              foodRepository,
+                              logger};
 
     // Deliveries.
     StandIn<IDeliveryManager, IDeliveryChecker> delivery;

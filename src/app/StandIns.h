@@ -525,47 +525,6 @@ struct Inert<IInterstitialChecker> : IInterstitialChecker
 };
 
 template <>
-struct Inert<IStoryTrigger> : IStoryTrigger
-{
-    StoryTriggerSaveData m_storyTriggerSaveData;
-    const StoryTriggerSaveData& storyTriggerSaveData() const override { return m_storyTriggerSaveData; }
-    bool enableEnding() const override { return {}; }
-    ReactiveProperty<bool> m_onSetNewFlag;
-    ReadOnlyReactiveProperty<bool>& onSetNewFlag() override { return m_onSetNewFlag; }
-    const StoryTriggerData* AddSatisfaction(int customerId, int satisfaction,
-                                            const std::vector<FoodSaveData>& eatFoodList) override
-    {
-        return {};
-    }
-    const StoryTriggerData* AddMainSatisfaction(int satisfaction) override { return {}; }
-    StoryNeedFoodData GetNeedFood(int customerId) override { return {}; }
-    bool CheckNewCustomer(int customerId) override { return {}; }
-    bool CheckNew() override { return {}; }
-    bool CheckEnableEntry(int customerId) override { return {}; }
-    const StoryTriggerData* GetStoryTriggerData(int talkId) const override { return {}; }
-    int GetRewardRecipeId(int talkId) const override { return {}; }
-    int GetRequestRamenId(int talkId) const override { return {}; }
-    void SetLastViewStoryId(int customerId, int lastViewTalkId) override {}
-    void SetLastViewMainStoryId(int lastViewTalkId) override {}
-    void Load(StoryTriggerSaveData saveData) override {}
-};
-
-template <>
-struct Inert<IStoryRepository> : IStoryRepository
-{
-    Observable<> m_onStoryEnd;
-    Observable<>& onStoryEnd() override { return m_onStoryEnd; }
-    StoryPlayingData m_storyPlayingData;
-    const StoryPlayingData& storyPlayingData() const override { return m_storyPlayingData; }
-    void SetStoryPlayingData(const StoryPlayingData& storyPlayingData) override {}
-    MainStorySaveData m_mainStorySaveData;
-    const MainStorySaveData& mainStorySaveData() const override { return m_mainStorySaveData; }
-    void SetMainStorySaveData(const MainStorySaveData& mainStorySaveData) override {}
-    void SetCustomerTalkData(const CustomerTalkData& talkData) override {}
-    void SetPlayingTalkData(int customerId, int talkId, int addSatisfaction, int requestRamenId) override {}
-};
-
-template <>
 struct Inert<IStoryPlayer> : IStoryPlayer
 {
     void Load() override {}
