@@ -6,6 +6,18 @@
 #include "foundation/save/SaveDataManager.h"
 #include "game/GameScene.h"
 #include "game/hint/Hint.h"
+#include "kitchen/cooking/FoodCooker.h"
+#include "kitchen/cooking/FoodCookerPresenter.h"
+#include "kitchen/cooking/FoodEventHandler.h"
+#include "kitchen/cooking/FoodManager.h"
+#include "kitchen/facilities/Facility.h"
+#include "kitchen/facilities/FacilityPresenter.h"
+#include "kitchen/fever/FeverController.h"
+#include "kitchen/fever/FeverPresenter.h"
+#include "kitchen/foods/FoodMasterDataRepository.h"
+#include "kitchen/recipes/RecipeManager.h"
+#include "kitchen/stock/FoodStocker.h"
+#include "kitchen/stock/FoodStockerPresenter.h"
 #include "story/player/StoryRepository.h"
 #include "story/trigger/StoryTrigger.h"
 #include "story/trigger/StoryTriggerPresenter.h"
@@ -37,14 +49,19 @@ public:
     ErrorModalRepository errorModalRepository;
 
     // The kitchen.
-    StandIn<IFoodMasterDataRepository> foodRepository;
-    StandIn<IFacilityRepository> facilityRepository;
-    StandIn<IFacility, IFacilityGetter> facility;
-    StandIn<IFeverController, IFeverChecker> fever;
-    StandIn<IRecipeManager> recipeManager;
-    StandIn<IFoodEventHandler> foodEventHandler;
-    StandIn<IFoodStocker> foodStocker;
-    StandIn<IFoodCooker, IFoodCookChecker> foodCooker;
+    FoodMasterDataRepository foodRepository{master.m_FoodDataList};
+    FacilityRepository facilityRepository{master.m_FacilityDataList};
+    FacilityObjectManager& facilityObjects = Attach<FacilityObjectManager>("FacilityObjectManager");
+    FacilityPresenter facilityPresenter{facilityObjects};
+    Facility facility{facilityRepository, facilityPresenter};
+    FeverPresenter feverPresenter{templateLoader};
+    FeverController fever{feverPresenter, timer, facility, facilityObjects};
+    RecipeManager recipeManager{foodRepository};
+    FoodEventHandler foodEventHandler;
+    FoodStockerPresenter foodStockerPresenter{Attach<FoodStockListView>("FoodStockListView")};
+    FoodStocker foodStocker{foodStockerPresenter, facility, audio, logger};
+    FoodCookerPresenter foodCookerPresenter{Attach<FoodCookerView>("FoodCookerView")};
+    FoodCooker foodCooker{foodCookerPresenter, facility, fever, audio, timer, random};
 
     // The player.
     PlayerDataController player{master.m_ShopLevelDataList, parameter};
@@ -97,7 +114,10 @@ public:
 
     // The kitchen's dialogs, and what cooks for them.
     StandIn<IRecipeDetail> recipeDetail;
-    StandIn<IFoodManager> foodManager;
+    FoodManager foodManager{{foodEventHandler, foodCooker, foodStocker, recipeManager, recipeDetailRepository,
+                             recipeDetail, createRamenManager, information, interstitial},
+                            modalChanger,
+                            logger};
     StandIn<IRecipe> recipe;
 
     // The front-end dialogs.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+#include "foundation/data/FoodData.h"
+
+namespace Kettlemoor
+{
+class FoodStockView;
+
+// The tray of stock slots at the foot of the shop.
+class FoodStockListView : public Component
+{
+public:
+    explicit FoodStockListView(Node& node);
+
+    Observable<FoodStock>& onClick() { return m_OnClick; }
+
+    void ShowStockList(const std::vector<FoodStock>& stockList);
+
+private:
+    std::vector<FoodStockView*> m_StockViewList;
+    // One for each slot view.
+    std::vector<Node*> m_LockList = Parts("Lock");
+    Subject<FoodStock> m_OnClick;
+};
+}
