@@ -2,6 +2,7 @@
 
 #include "app/SceneLifetimeScope.h"
 #include "foundation/player/PlayerDataController.h"
+#include "foundation/player/StaminaController.h"
 #include "foundation/save/LoadChecker.h"
 #include "foundation/save/SaveDataManager.h"
 #include "game/GameScene.h"
@@ -65,7 +66,7 @@ public:
 
     // The player.
     PlayerDataController player{master.m_ShopLevelDataList, parameter};
-    StandIn<IStaminaController> stamina;
+    StaminaController stamina{player, facility, fever, background, timer, clock, random};
 
     // What happens on the shop screen by itself.
     StandIn<IGameInformationController> information;

@@ -10,7 +10,6 @@
 #include "foundation/contracts/Story.h"
 #include "foundation/contracts/Title.h"
 #include "foundation/data/ScreenIndex.h"
-#include "foundation/player/IStaminaController.h"
 #include "framework/menus/IMenu.h"
 #include "framework/services/BackKeyController.h"
 
@@ -418,24 +417,6 @@ struct Inert<IReview> : IReview
     const ReviewData& reviewData() const override { return m_reviewData; }
     void Load(const ReviewData& saveData) override {}
     void SetEnding() override {}
-};
-
-template <>
-struct Inert<IStaminaController> : IStaminaController
-{
-    Observable<> m_onUpdate;
-    Observable<>& onUpdate() override { return m_onUpdate; }
-    Observable<> m_onFullRecover;
-    Observable<>& onFullRecover() override { return m_onFullRecover; }
-    StaminaData m_staminaData;
-    const StaminaData& staminaData() const override { return m_staminaData; }
-    void SetStaminaData(const StaminaData& staminaData) override {}
-    float recoverDefaultTime() const override { return {}; }
-    void Load(const StaminaData& staminaData) override {}
-    void Use(const FoodMasterData& foodData) override {}
-    float GetRecoverTime() const override { return {}; }
-    void FullRecover() override {}
-    StaminaViewData CreateViewData() const override { return {}; }
 };
 
 #pragma clang diagnostic pop
