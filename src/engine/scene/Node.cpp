@@ -98,9 +98,10 @@ void Node::SetParent(Node& parent)
 
 void Node::Destroy()
 {
+    // Hidden first: a component may answer that by destroying the node itself.
+    SetActive(false);
     if (IsDestroyed())
         return;
-    SetActive(false);
     const auto expire = [](auto& self, Node& node) -> void {
         *node.m_IsAlive = false;
         for (const auto& child : node.m_Children)
@@ -135,7 +136,7 @@ Node& Node::Get(std::string_view path) const
 {
     Node* const found = Find(path);
     if (!found)
-        m_Source.Fail(fmt::format("{} has no part named {}", m_Name, path));
+        m_Source.Fail(fmt::format("{} has no part named {}", m_Name.empty() ? "<" + m_Source.tag + ">" : m_Name, path));
     return *found;
 }
 

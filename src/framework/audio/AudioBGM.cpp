@@ -46,17 +46,12 @@ Task<> AudioBGM::CrossFade(AudioEntity source, int millisecond)
 {
     const int request = BeginRequest();
     const std::string name = source.name;
-    // Fades that are still running are cut short.
-    if (m_CrossFadeOutAudioObject)
-        Drop(m_CrossFadePlayingAudioObject);
-    Drop(m_CrossFadeOutAudioObject);
-    Drop(m_FadingAudioObject);
-
+    const bool fadesIn = !playingBGM().empty();
     if (m_CrossFadePlayingAudioObject)
         m_Logger.Log("CrossFade {} から {} へクロスフェード", playingBGM(), name);
     else if (!m_PlayingAudioObject)
         m_Logger.Log("CrossFade {} を直接再生 クロスフェードは行わない", name);
-    else if (playingBGM() != name)
+    else if (playingBGM() != name || m_FadingAudioObject)
         m_Logger.Log("CrossFade {} をフェードイン {} をフェードアウト", name, playingBGM());
     else
     {
@@ -64,6 +59,12 @@ Task<> AudioBGM::CrossFade(AudioEntity source, int millisecond)
         m_CrossFadePlayingAudioObject = std::exchange(m_PlayingAudioObject, {});
         co_return;
     }
+
+    // Fades that are still running are cut short.
+    if (m_CrossFadeOutAudioObject)
+        Drop(m_CrossFadePlayingAudioObject);
+    Drop(m_CrossFadeOutAudioObject);
+    Drop(m_FadingAudioObject);
 
     if (const AudioHandle rising = co_await Make(std::move(source)))
     {
@@ -73,6 +74,8 @@ Task<> AudioBGM::CrossFade(AudioEntity source, int millisecond)
         m_CrossFadePlayingAudioObject = rising;
         if (falling)
             co_await WhenAll(falling->FadeOut(millisecond), rising->FadeIn(millisecond));
+        else if (fadesIn)
+            co_await rising->FadeIn(millisecond);
     }
     if (request != m_Request)
         m_Logger.Log("{} のクロスフェードがキャンセルされました {}", name, Engine::Cancelled().what());

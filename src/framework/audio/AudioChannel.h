@@ -4,17 +4,38 @@
 
 namespace Pendral
 {
+class IAudioChannel
+{
+public:
+    virtual ~IAudioChannel() = default;
+    // The oldest of that name.
+    virtual void Stop(std::string_view audioName) = 0;
+    virtual void StopAll() = 0;
+};
+
+class IAudioSE : public virtual IAudioChannel
+{
+public:
+    virtual Task<> Play(AudioEntity source, bool loop) = 0;
+    virtual void StopAllNoLoop() = 0;
+};
+
+class IAudioVoice : public virtual IAudioChannel
+{
+public:
+    virtual Task<> Play(AudioEntity source) = 0;
+};
+
 // The sounds of one kind that a scene has started, oldest first. A sound is listed from the moment it is asked
 // for, so that a stop catches one that has not begun yet. Those that loop end with the channel.
-class AudioChannel : public Owner
+class AudioChannel : public virtual IAudioChannel, public Owner
 {
 public:
     explicit AudioChannel(IAudioObjectFactory& factory) : m_Factory(factory) {}
-    ~AudioChannel();
+    ~AudioChannel() override;
 
-    // The oldest of that name.
-    void Stop(std::string_view audioName);
-    void StopAll();
+    void Stop(std::string_view audioName) override;
+    void StopAll() override;
 
 protected:
     struct Entry
@@ -38,23 +59,23 @@ private:
     int m_NextSerial = 0;
 };
 
-class AudioSE : public AudioChannel
+class AudioSE : public AudioChannel, public IAudioSE
 {
 public:
     using AudioChannel::AudioChannel;
 
-    Task<> Play(AudioEntity source, bool loop) { return Start(std::move(source), loop); }
-    void StopAllNoLoop();
+    Task<> Play(AudioEntity source, bool loop) override { return Start(std::move(source), loop); }
+    void StopAllNoLoop() override;
     int GetSECount(std::string_view seName) const { return Count(seName); }
     int GetTotalSECount() const { return Count(std::nullopt); }
 };
 
-class AudioVoice : public AudioChannel
+class AudioVoice : public AudioChannel, public IAudioVoice
 {
 public:
     using AudioChannel::AudioChannel;
 
-    Task<> Play(AudioEntity source) { return Start(std::move(source), false); }
+    Task<> Play(AudioEntity source) override { return Start(std::move(source), false); }
     int GetVoiceCount(std::string_view seName) const { return Count(seName); }
     int GetTotalVoiceCount() const { return Count(std::nullopt); }
 };

@@ -12,22 +12,21 @@ namespace Pendral
 void AudioObject::Construct(AudioEntity audio, bool loop)
 {
     m_Audio = std::move(audio);
-    m_Loop = loop;
     GetNode().SetName(m_Audio.name);
-    Engine::Node& root = Service<AudioRootObject>().GetSoundRoot(m_Audio.audioType);
-    GetNode().SetParent(root);
-    if (!root.IsActive())
-        Destroy();
+    GetNode().SetParent(Service<AudioRootObject>().GetSoundRoot(m_Audio.audioType));
+    Play(m_Audio.clip, loop);
 }
 
-void AudioObject::Start()
+void AudioObject::Play(std::shared_ptr<Engine::SoundClip> clip, bool loop)
 {
-    if (m_Audio.clip)
-        m_Playback = GetRuntime().mixer.Play(m_Audio.clip, ToString(m_Audio.audioType), m_Loop, m_Volume);
+    m_Audio.clip = std::move(clip);
+    m_Loop = loop;
+    m_IsDue = true;
 }
 
 void AudioObject::Update()
 {
+    BeginIfDue();
     if (!m_Playback || !m_Playback->IsPlaying())
         return Destroy();
     if (!m_Fade)
@@ -36,10 +35,16 @@ void AudioObject::Update()
     ApplyFade();
 }
 
-// A silenced object no longer updates, so its fade counts as over.
+// A silenced sound never resumes, so nobody should take it for the one that is playing.
+void AudioObject::OnDisable()
+{
+    m_Playback.reset();
+    Destroy();
+}
+
 Task<> AudioObject::UntilFaded(Engine::Handle<AudioObject> object)
 {
-    while (object && object->m_Fade && object->GetNode().IsActiveInHierarchy())
+    while (object && object->m_Fade)
         co_await NextFrame();
 }
 
@@ -62,6 +67,12 @@ void AudioObject::ApplyFade()
     m_Volume = Engine::Lerp(m_Fade->from, m_Fade->to, progress);
     if (m_Playback)
         m_Playback->SetVolume(m_Volume);
+}
+
+void AudioObject::BeginIfDue()
+{
+    if (std::exchange(m_IsDue, false) && m_Audio.clip)
+        m_Playback = GetRuntime().mixer.Play(m_Audio.clip, ToString(m_Audio.audioType), m_Loop, m_Volume);
 }
 
 Task<AudioHandle> AudioObjectFactory::Create(AudioEntity audio, bool loop)

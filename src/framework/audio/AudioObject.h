@@ -25,7 +25,7 @@ public:
 
 using AudioHandle = Engine::Handle<IAudioObject>;
 
-// One sound playing. It destroys itself when its clip has ended.
+// One sound playing. It destroys itself when its clip has ended or its kind is switched off.
 class AudioObject : public Engine::Component, public IAudioObject
 {
 public:
@@ -33,6 +33,8 @@ public:
 
     // If its kind is switched off, it is destroyed unheard.
     void Construct(AudioEntity audio, bool loop);
+    // The sound begins in the same frame, once a fade has had the chance to set its volume.
+    void Play(std::shared_ptr<Engine::SoundClip> clip, bool loop);
 
     std::shared_ptr<const bool> Liveness() const override { return Component::Liveness(); }
     const std::string& audioName() const override { return m_Audio.name; }
@@ -42,9 +44,9 @@ public:
     void Destroy() override { GetNode().Destroy(); }
     float volume() const { return m_Volume; }
 
-    void Start() override;
+    void Start() override { BeginIfDue(); }
     void Update() override;
-    void OnDisable() override { m_Playback.reset(); }
+    void OnDisable() override;
 
 private:
     struct Fade
@@ -58,9 +60,11 @@ private:
     static Task<> UntilFaded(Engine::Handle<AudioObject> object);
     Task<> BeginFade(Fade fade);
     void ApplyFade();
+    void BeginIfDue();
 
     AudioEntity m_Audio;
     bool m_Loop = false;
+    bool m_IsDue = false;
     float m_Volume = Setting().Number("m_Volume", 1);
     std::unique_ptr<Engine::Playback> m_Playback;
     std::optional<Fade> m_Fade;

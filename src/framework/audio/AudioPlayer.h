@@ -4,16 +4,16 @@
 
 namespace Pendral
 {
-class AudioBGM;
-class AudioSE;
-class AudioVoice;
+class IAudioBGM;
 class IAudioRepository;
+class IAudioSE;
+class IAudioVoice;
 
 // Fetches a clip and hands it to the channel of its kind. One lives in each scene.
 class AudioPlayer : public IAudioPlayer, public Owner
 {
 public:
-    AudioPlayer(AudioBGM& bgm, AudioSE& se, AudioVoice& voice, IAudioRepository& repository)
+    AudioPlayer(IAudioBGM& bgm, IAudioSE& se, IAudioVoice& voice, IAudioRepository& repository)
         : m_BGM(bgm), m_SE(se), m_Voice(voice), m_Repository(repository)
     {
     }
@@ -37,9 +37,9 @@ public:
     void StopAllVoice() override;
 
 private:
-    AudioBGM& m_BGM;
-    AudioSE& m_SE;
-    AudioVoice& m_Voice;
+    IAudioBGM& m_BGM;
+    IAudioSE& m_SE;
+    IAudioVoice& m_Voice;
     IAudioRepository& m_Repository;
     std::string m_BeforeBgmName;
 };

@@ -11,6 +11,9 @@ class AudioRootObject : public Engine::Component
 public:
     using Component::Component;
 
+    Engine::Node& bgmRoot() const { return m_BgmRoot; }
+    Engine::Node& seRoot() const { return m_SeRoot; }
+    Engine::Node& voiceRoot() const { return m_VoiceRoot; }
     Engine::Node& GetSoundRoot(AudioEntity::AudioType audioType) const;
 
 private:

@@ -64,8 +64,13 @@ private:
     MaskPresenter m_Presenter;
 };
 
+using IMenuMaskView = IMaskView;
 using MenuMaskView = MaskView;
+using MenuMaskPresenter = MaskPresenter;
 using MenuMaskController = MaskController<IPreMenuChange, IPostMenuChange>;
+
+using IModalMaskView = IMaskView;
 using ModalMaskView = MaskView;
+using ModalMaskPresenter = MaskPresenter;
 using ModalTransitionMaskController = MaskController<IPreModalChange, IPostModalChange>;
 }

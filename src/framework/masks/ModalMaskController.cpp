@@ -25,18 +25,23 @@ Task<> ModalMaskController::Open()
     if (std::exchange(m_IsOpen, true))
         co_return;
     m_Mask.SetActive(true);
-    co_await AnimationUtility::AnimationListAsync(m_AnimatorList, "MoveIn");
+    co_await PlayAnimation("MoveIn");
 }
 
 Task<> ModalMaskController::CheckClose()
 {
     if (!m_IsOpen || modalCounter() > 0)
         co_return;
-    co_await AnimationUtility::AnimationListAsync(m_AnimatorList, "MoveOut");
+    co_await PlayAnimation("MoveOut");
     m_IsOpen = false;
     m_Mask.SetActive(false);
     // A dialog that opened meanwhile found the backdrop still in, and did not ask for it.
     if (modalCounter() > 0)
         co_await Open();
+}
+
+Task<> ModalMaskController::PlayAnimation(std::string animationName)
+{
+    co_await AnimationUtility::AnimationListAsync(m_AnimatorList, std::move(animationName));
 }
 }

@@ -18,6 +18,9 @@ public:
     Task<> Open();
     Task<> CheckClose();
 
+protected:
+    Task<> PlayAnimation(std::string animationName);
+
 private:
     AnimationUtility::AnimatorList m_AnimatorList = AnimationUtility::AnimatorsOf(GetNode());
     Engine::Node& m_Mask = Part("m_Mask");

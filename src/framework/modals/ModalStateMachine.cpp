@@ -138,9 +138,14 @@ Task<> ModalStateMachine::CloseAllThenBegin(IModal* modal)
     co_await Begin(modal);
 }
 
+// Whatever a failed opening has put up is taken down again, or its backdrop would swallow every tap.
 Task<> ModalStateMachine::Begin(IModal* modal)
 {
     m_OpenModalStack.push_back(modal);
-    co_await modal->Begin();
+    if (const auto failure = co_await FailureOf(modal->Begin()))
+    {
+        co_await FailureOf(modal->Close());
+        std::rethrow_exception(failure);
+    }
 }
 }

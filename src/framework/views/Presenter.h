@@ -44,8 +44,12 @@ public:
     {
         if (m_View)
             co_return;
-        m_View = *co_await m_TemplateLoader.Create<View>(m_Address, m_Anchor);
-        m_OnViewCreated.Publish(m_View.Get());
+        View* const made = co_await m_TemplateLoader.Create<View>(m_Address, m_Anchor);
+        // Asked for twice in one frame, it is still one view.
+        if (m_View)
+            co_return made->GetNode().Destroy();
+        m_View = *made;
+        m_OnViewCreated.Publish(made);
     }
 
     Task<> Open() override

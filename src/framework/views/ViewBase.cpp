@@ -22,8 +22,10 @@ Task<> ViewBase::Close()
 {
     Record("Close view", "CLOSE_VIEW");
     co_await NextFrame();
-    co_await PlayAnimation("MoveOut");
+    const auto failure = co_await FailureOf(PlayAnimation("MoveOut"));
     SetActive(false);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 Task<> ViewBase::PlayAnimation(std::string animationName)
