@@ -16,6 +16,7 @@ class Sandbox
 public:
     // Contents by path, such as "views/Shop.xml".
     using Assets = std::map<std::string, std::string>;
+    using Kind = Engine::InputEvent::Kind;
 
     static constexpr float frameSeconds = 1.f / 60;
 
@@ -84,8 +85,6 @@ public:
     int TakeErrors() { return Engine::Log::ErrorCount() - std::exchange(m_ErrorsTaken, Engine::Log::ErrorCount()); }
 
 private:
-    using Kind = Engine::InputEvent::Kind;
-
     std::string Stock(const Assets& assets) const
     {
         const std::filesystem::path built = Engine::SystemFolders::Assets("brothwynne");
