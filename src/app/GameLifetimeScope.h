@@ -19,6 +19,12 @@
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/stock/FoodStocker.h"
 #include "kitchen/stock/FoodStockerPresenter.h"
+#include "ramen/create/CreateRamenManager.h"
+#include "ramen/create/RamenCreatePointController.h"
+#include "ramen/hint/RamenHintController.h"
+#include "ramen/pickers/IngredientRepository.h"
+#include "ramen/requests/RequestRamenDataRepository.h"
+#include "ramen/requests/RequestRamenManager.h"
 #include "story/player/StoryRepository.h"
 #include "story/trigger/StoryTrigger.h"
 #include "story/trigger/StoryTriggerPresenter.h"
@@ -99,11 +105,17 @@ public:
     StandIn<IDeliveryManager, IDeliveryChecker> delivery;
 
     // Ramen development.
-    StandIn<IIngredientRepository> ingredientRepository;
-    StandIn<IRequestRamenManager> requestRamenManager;
-    StandIn<ICreateRamenManager> createRamenManager;
-    StandIn<IRamenCreatePointController> ramenCreatePoints;
-    StandIn<IRamenHintController> ramenHints;
+    BaseRamenRecipeRepository baseRamenRepository{master.m_BaseRamenDataList};
+    IngredientRepository ingredientRepository{master.m_IngredientDataList};
+    CreateRamenMasterDataRepository createRamenRepository{master.m_CreateRamenDataList};
+    RamenHintRepository ramenHintRepository{master.m_RamenHintDataList};
+    RequestRamenDataRepository requestRamenRepository{master.m_RequestRamenDataList};
+    RequestRamenManager requestRamenManager{requestRamenRepository, master.m_CreateRamenDataList, storyRepository,
+                                            storyTrigger, information};
+    CreateRamenManager createRamenManager{ramenHintRepository, createRamenRepository, baseRamenRepository,
+                                          ingredientRepository, foodRepository};
+    RamenCreatePointController ramenCreatePoints{background, timer, clock, parameter};
+    RamenHintController ramenHints{parameter};
 
     // Guests, seats and the sink.
     StandIn<IDishWashController> dishWash;

@@ -5,6 +5,7 @@
 #include "foundation/data/RamenViewData.h"
 
 #include <optional>
+#include <utility>
 
 // What ramen development offers the rest of the game.
 namespace Kettlemoor
@@ -81,6 +82,15 @@ public:
     virtual void Load(const std::vector<IngredientData>& ingredientDataList) = 0;
 };
 
+// The kinds of help, which also tag its pages. TUTORIAL is only a tag: the pages that both first-time kinds share.
+enum class RamenHelpType
+{
+    NORMAL,
+    INTRO,
+    DEVELOP,
+    TUTORIAL,
+};
+
 // Which help pages the player has been shown.
 struct RamenHelpChecker
 {
@@ -88,5 +98,13 @@ struct RamenHelpChecker
     bool isFinishFirstRamenCreate = false;
     // The first request, whose notice waits until its help has closed.
     std::optional<RequestRamenData> informationRequestRamenData;
+
+    // The kind to open now, which from then on counts as shown.
+    RamenHelpType GetHelpType()
+    {
+        if (!std::exchange(isFinishFirstRamenRequest, true))
+            return RamenHelpType::INTRO;
+        return std::exchange(isFinishFirstRamenCreate, true) ? RamenHelpType::NORMAL : RamenHelpType::DEVELOP;
+    }
 };
 }

@@ -25,6 +25,10 @@ struct BaseRamenData
     std::string m_BaseRamenDesc;
     std::vector<ChangeSoupState> m_NgSoupList;
 
+    // Stands for no choice yet.
+    static BaseRamenData Empty() { return {.m_Id = -1, .m_FoodId = -1}; }
+    bool IsEmpty() const { return m_Id == -1; }
+
     bool operator==(const BaseRamenData&) const = default;
 };
 
@@ -35,6 +39,10 @@ struct IngredientData
     std::string m_IngredientName;
     int m_FoodId = 0;
     bool m_IsOpen = false;
+
+    // What an empty slot holds.
+    static IngredientData Empty() { return {.m_Id = -1, .m_FoodId = -1}; }
+    bool IsEmpty() const { return m_Id == -1; }
 
     bool operator==(const IngredientData&) const = default;
 };
@@ -56,10 +64,12 @@ struct CreateRamenData
 
 struct RamenHintData
 {
+    static constexpr int unusedSlot = -1;
+
     int m_Id = 0;
     int m_CreateRamenId = 0;
     std::string m_RamenHintDesc;
-    // The price of the base's hint, then of each ingredient's. A -1 ends the sheet.
+    // The price of the base's hint, then of each ingredient's. An unused slot ends the sheet.
     std::vector<int> m_NeedPoint;
 
     bool operator==(const RamenHintData&) const = default;
