@@ -155,7 +155,7 @@ public:
     // Multiplies its own colours and its descendants'; the alpha fades the group.
     Color tint;
     Pose pose;
-    // A control's dip and dimming, kept apart from the pose so that it can be animated as well.
+    // A control's dip, and the dimming of what cannot be used; apart from the pose, so that clips leave them alone.
     float pressScale = 1;
     Color shade;
 

@@ -18,6 +18,9 @@ public:
     Task<> Open();
     Task<> CheckClose();
 
+    // Dims the dialogs that lie under another.
+    void Animate() override;
+
 protected:
     Task<> PlayAnimation(std::string animationName);
 

@@ -6,6 +6,8 @@ namespace Pendral
 {
 ModalViewBase::ModalViewBase(Engine::Node& node) : ViewBase(node), m_ModalMaskController(Service<ModalMaskController>())
 {
+    // The backdrop lies under all the dialogs, so it does not keep taps from one that shows round this one's edges.
+    node.blocksTaps = true;
 }
 
 Task<> ModalViewBase::Open()

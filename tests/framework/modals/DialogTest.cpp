@@ -35,10 +35,13 @@ TEST_F(Dialogs, StackOverOneBackdropAndCloseOneAtATime)
     EXPECT_LT(Get("Second/Window").pose.scale.x, 1);
     Back();
     EXPECT_EQ(Active(), 2) << "the key is off while a dialog opens";
+    EXPECT_FALSE(CanTap("First/m_CloseButton"));
+    EXPECT_LT(Get("First").ShownTint().r, 1);
 
     Back();
     EXPECT_EQ(Active(), 1);
     EXPECT_EQ(common().scene.Find("Second"), nullptr);
+    EXPECT_EQ(Get("First").ShownTint(), Engine::Color());
     EXPECT_FALSE(CanTap("Shop"));
 
     Tap("First/m_CloseButton");
