@@ -11,6 +11,13 @@
 #include "foundation/text/LocalizeController.h"
 #include "framework/StaticCanvas.h"
 #include "framework/services/ILogger.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/NetworkAd.h"
+#include "services/analytics/AttributionAnalytics.h"
+#include "services/analytics/EventAnalytics.h"
+#include "services/config/ServiceRemoteConfig.h"
+#include "services/notifications/PushMessaging.h"
+#include "services/outside/LocalServices.h"
 
 namespace Kettlemoor
 {
@@ -39,7 +46,7 @@ public:
         m_Log.End();
     }
 
-    void Tick() {}
+    void Tick() { adManager.Tick(); }
 
     // The title has no use for it, so it is not read until the shop opens.
     const MasterData& Master()
@@ -57,10 +64,15 @@ public:
     Provided<LocalizeController, ILocalizeController> localize{runtime.services, runtime.strings};
     FontManager fontManager{runtime.fonts, runtime.strings};
 
-    StandIn<IRemoteConfig> remoteConfig;
-    StandIn<IAdManager> adManager;
-    StandIn<IAnalyticsManager> analyticsManager;
-    StandIn<IPushMessaging> pushMessaging;
+    LocalServices outside{settings, runtime.desktop, runtime.clock};
+    ServiceRemoteConfig remoteConfig{outside.remoteConfig, logger};
+    NetworkAd networkAd{outside.adNetwork, settings.serviceIds, runtime.clock, logger};
+    AdManager adManager{
+        {&networkAd}, outside.adNetwork, outside.consent, settings.serviceIds.consentTestDevices, logger};
+    AttributionAnalytics attribution{outside.attribution, settings.serviceIds.attributionKey, remoteConfig, logger};
+    EventAnalytics eventAnalytics{outside.analytics, logger};
+    AnalyticsManager analyticsManager{{&attribution, &eventAnalytics}, runtime.isBackground().Changes(), logger};
+    PushMessaging pushMessaging{outside.messaging, logger};
 
     Initializer initializer{remoteConfig, analyticsManager, pushMessaging, localize};
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/SceneLifetimeScope.h"
+#include "delivery/DeliveryManager.h"
+#include "delivery/DeliveryUpdateChecker.h"
 #include "foundation/player/PlayerDataController.h"
 #include "foundation/player/StaminaController.h"
 #include "foundation/save/LoadChecker.h"
@@ -25,6 +27,9 @@
 #include "ramen/pickers/IngredientRepository.h"
 #include "ramen/requests/RequestRamenDataRepository.h"
 #include "ramen/requests/RequestRamenManager.h"
+#include "services/ads/Interstitial.h"
+#include "services/notifications/LocalPushNotification.h"
+#include "services/reward/RewardChecker.h"
 #include "story/player/StoryRepository.h"
 #include "story/trigger/StoryTrigger.h"
 #include "story/trigger/StoryTriggerPresenter.h"
@@ -85,9 +90,9 @@ public:
     StandIn<ITimeZoneController> timeZone;
 
     // The television's rewards and the desktop.
-    StandIn<IRewardChecker> rewardChecker;
-    StandIn<IInterstitialChecker> interstitial;
-    StandIn<ILocalPushNotification> localNotification;
+    RewardChecker rewardChecker{base.remoteConfig, tutorialChecker, base.adManager, tvView, random};
+    Interstitial interstitial;
+    LocalPushNotification localNotification{base.outside.notifications, clock};
 
     // Stories.
     StoryRepository storyRepository{master.m_StoryDataList, master.m_CustomerDataList};
@@ -102,7 +107,10 @@ public:
                               logger};
 
     // Deliveries.
-    StandIn<IDeliveryManager, IDeliveryChecker> delivery;
+    DeliveryUpdateChecker deliveryUpdateChecker{*common.selector.Get(SceneAnchorIndex::ModalArea), tutorialChecker,
+                                                fever};
+    DeliveryManager delivery{master,       storyTrigger, recipeManager, foodRepository, deliveryUpdateChecker,
+                             modalChanger, timer,        random};
 
     // Ramen development.
     BaseRamenRecipeRepository baseRamenRepository{master.m_BaseRamenDataList};

@@ -169,26 +169,6 @@ struct Inert<IDishWashController> : IDishWashController
 };
 
 template <>
-struct Inert<IDeliveryChecker> : IDeliveryChecker
-{
-    Observable<std::optional<DeliveryViewData>> m_onTelephone;
-    Observable<std::optional<DeliveryViewData>>& onTelephone() override { return m_onTelephone; }
-    Observable<DeliveryResultData> m_onCustomerEnter;
-    Observable<DeliveryResultData>& onCustomerEnter() override { return m_onCustomerEnter; }
-    Observable<bool> m_onDeliveryStaff;
-    Observable<bool>& onDeliveryStaff() override { return m_onDeliveryStaff; }
-};
-
-template <>
-struct Inert<IDeliveryManager> : IDeliveryManager
-{
-    DeliverySaveData m_saveData;
-    const DeliverySaveData& saveData() const override { return m_saveData; }
-    void SetSaveData(DeliverySaveData saveData) override {}
-    void OpenRequestRamenReceip(bool isPhone) override {}
-};
-
-template <>
 struct Inert<IGameManager> : IGameManager
 {
     Observable<> m_onCustomerSit;
@@ -256,74 +236,6 @@ struct Inert<IRecipeDetail> : IRecipeDetail
     Observable<>& onOpen() override { return m_onOpen; }
     Observable<> m_onClose;
     Observable<>& onClose() override { return m_onClose; }
-};
-
-template <>
-struct Inert<IRewardChecker> : IRewardChecker
-{
-    Observable<> m_onEnable;
-    Observable<>& onEnable() override { return m_onEnable; }
-    bool isFinishFirstRewardAd() const override { return {}; }
-    void SetIsFinishFirstRewardAd(bool isFinished) override {}
-    bool isRamenCreatePointReward() const override { return {}; }
-    void SetIsRamenCreatePointReward(bool isCreatePoint) override {}
-};
-
-template <>
-struct Inert<IRemoteConfig> : IRemoteConfig
-{
-    ReactiveProperty<bool> m_onInitEnd;
-    ReadOnlyReactiveProperty<bool>& onInitEnd() override { return m_onInitEnd; }
-    Task<> Init() override { co_return; }
-    std::string GetString(std::string_view key) const override { return {}; }
-    int GetInt(std::string_view key) const override { return {}; }
-};
-
-template <>
-struct Inert<IAdManager> : IAdManager
-{
-    bool CheckTrackingNotDetermined() const override { return {}; }
-    void ShowConsentForm() override {}
-    bool CheckFinishConsentForm() const override { return {}; }
-    bool CheckEnableGdpr() const override { return {}; }
-    void ShowPrivacyOptionsForm() override {}
-    void InitAd() override {}
-    bool CheckEnableRewardMovie() const override { return {}; }
-};
-
-template <>
-struct Inert<IAnalyticsManager> : IAnalyticsManager
-{
-    Task<> Init() override { co_return; }
-    void SendEvent(const std::string& name) override {}
-};
-
-template <>
-struct Inert<IPushMessaging> : IPushMessaging
-{
-    Task<> Init() override { co_return; }
-};
-
-template <>
-struct Inert<ILocalPushNotification> : ILocalPushNotification
-{
-    Task<> RequestPermission() override { co_return; }
-    void RegisterChannel(const std::string& channelId, const std::string& title,
-                         const std::string& description) override
-    {
-    }
-    void AllClear() override {}
-    void AddSchedule(const std::string& title, const std::string& message, int badgeCount, int elapsedTime,
-                     const std::string& channelId) override
-    {
-    }
-};
-
-template <>
-struct Inert<IInterstitialChecker> : IInterstitialChecker
-{
-    void Check() override {}
-    void CheckStory() override {}
 };
 
 template <>

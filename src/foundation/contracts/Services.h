@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Prelude.h"
+#include "foundation/data/Enums.h"
 
 #include <string>
 
@@ -19,6 +20,13 @@ public:
     // While this is set, the reward dialog offers create points.
     virtual bool isRamenCreatePointReward() const = 0;
     virtual void SetIsRamenCreatePointReward(bool isCreatePoint) = 0;
+
+    // Ends any offer, and begins the wait for the next.
+    virtual void InitRewardWaitTime() = 0;
+    // The same throughout an offer. A save's first is stamina, and asking uses that up.
+    virtual AdRewardType GetAdRewardType() = 0;
+    // A reward has been granted, or a refill declined.
+    virtual void EnableReward() = 0;
 };
 
 class IRemoteConfig
@@ -47,6 +55,8 @@ public:
     virtual void ShowPrivacyOptionsForm() = 0;
     virtual void InitAd() = 0;
     virtual bool CheckEnableRewardMovie() const = 0;
+    // Keeps the loaded rewarded ad from being replaced.
+    virtual void ReserveRewardMovie(bool reserve) = 0;
 };
 
 class IAnalyticsManager

@@ -32,8 +32,8 @@ struct Settings
     std::string saveIv;
     Links links;
     ServiceIds serviceIds;
-    // Values that replace the remote configuration's built-in ones.
-    std::map<std::string, int, std::less<>> remoteConfig;
+    // Values that replace the remote configuration's built-in ones. Whatever their type in the file, they are texts.
+    std::map<std::string, std::string, std::less<>> remoteConfig;
 
     // Reads settings.json in this folder; the build puts it in the assets folder. Any fault is a ContentError.
     static Settings Load(const std::string& folder);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "delivery/DeliveryUpdateChecker.h"
+
+namespace Kettlemoor
+{
+class MockDeliveryUpdateChecker : public IDeliveryUpdateChecker
+{
+public:
+    bool CheckCanUpdate() const override { return canUpdate; }
+
+    bool canUpdate = true;
+};
+}
