@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "drive/check/Check.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ScratchFolder.h"
@@ -83,6 +84,15 @@ void Run(const Drive::Options& options, const std::string& scriptPath)
     std::istringstream script(Engine::Files::Read(scriptPath));
     Drive::RunScript(driver, script, scriptPath);
 }
+
+void Check(const Engine::Folders& folders)
+{
+    const Drive::Report report = Drive::CheckContent(Kettlemoor::MasterData::Load(folders.assets), folders);
+    for (const std::string& breach : report.Breaches())
+        Engine::Log::Write(breach);
+    if (!report.Breaches().empty() || Engine::Log::ErrorCount() > 0)
+        throw std::runtime_error(fmt::format("the content does not keep {} of its rules", report.Breaches().size()));
+}
 }
 
 int main(int argc, char** argv)
@@ -96,6 +106,10 @@ try
     CLI::App* const run = parser.add_subcommand("run", "Carry out a script, or standard input");
     run->add_option("script", scriptPath);
     run->callback([&] { Run(arguments.Resolve(), scriptPath); });
+
+    parser.add_subcommand("check", "Load and cross-check all the content")->callback([&] {
+        Check(arguments.Resolve().folders);
+    });
 
     CLI11_PARSE(parser, argc, argv);
     return 0;
