@@ -51,14 +51,19 @@ float Eased(Ease ease, float t)
         return 1 - std::exp2(-10 * t) * std::cos(t * 20 * std::numbers::pi_v<float> / 3);
     case Ease::Step:
         return 0;
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1 - (1 - t) * (1 - t) * (1 - t);
     }
     return t;
 }
 
 std::optional<Ease> ParseEase(std::string_view name)
 {
-    constexpr std::array<std::string_view, 9> names{"linear",   "in",         "out",         "in-out", "in-back",
-                                                    "out-back", "out-bounce", "out-elastic", "step"};
+    constexpr std::array<std::string_view, 11> names{"linear",  "in",       "out",        "in-out",
+                                                     "in-back", "out-back", "out-bounce", "out-elastic",
+                                                     "step",    "in-cubic", "out-cubic"};
     const auto* const found = std::ranges::find(names, name);
     return found == names.end() ? std::nullopt : std::optional(static_cast<Ease>(found - names.begin()));
 }

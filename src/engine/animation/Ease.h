@@ -16,6 +16,8 @@ enum class Ease
     OutBounce,
     OutElastic,
     Step,
+    InCubic,
+    OutCubic,
 };
 
 // Bends progress from 0 to 1. In, Out and InOut are quadratic.
