@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/ViewKit.h"
+#include "foundation/data/ScreenIndex.h"
+#include "framework/modals/Dialog.h"
+
+namespace Kettlemoor
+{
+class BustleView : public ModalViewBase
+{
+public:
+    using ModalViewBase::ModalViewBase;
+
+    Observable<>& onCloseObserve() { return m_CloseButton.onClickObserve(); }
+
+private:
+    ButtonBase& m_CloseButton = Part<ButtonBase>("m_CloseButton");
+};
+
+using BustlePresenter = Presenter<BustleView>;
+
+// Says that the shop is humming. All that it says is in its template.
+class Bustle : public Dialog<BustlePresenter>
+{
+public:
+    explicit Bustle(DialogContext& context) : Dialog(context, ModalIndex::Bustle, "BustleView") {}
+};
+}

@@ -1,0 +1,95 @@
+#include "game/screen/GameHeaderView.h"
+
+#include "foundation/data/CustomerData.h"
+#include "framework/audio/IAudioPlayer.h"
+#include "framework/services/SceneAnchorSelector.h"
+#include "game/coins/CoinGenerator.h"
+#include "game/week/ChangeTimeInformationView.h"
+
+namespace Kettlemoor
+{
+GameHeaderView::GameHeaderView(Node& node)
+    : ViewBase(node), m_WeekDay(Attach<ChangeTimeInformationView>("m_WeekDay")),
+      m_CoinGenerator(Attach<CoinGenerator>("m_CoinGenerator",
+                                            *Service<Pendral::ISceneAnchorSelector>().Get(SceneAnchorIndex::CoinArea),
+                                            Service<IAudioPlayer>(), Service<Parameter>()))
+{
+    Part<ButtonBase>("m_ShareButton").onClickObserve().Subscribe(*this, [this] {
+        m_ChangeModalIndex.Publish(ModalIndex::Share);
+    });
+    Part<ButtonBase>("m_SettingButton").onClickObserve().Subscribe(*this, [this] {
+        m_ChangeModalIndex.Publish(ModalIndex::Setting);
+    });
+}
+
+Observable<int>& GameHeaderView::onAddCoin()
+{
+    return m_CoinGenerator.onAddCoin();
+}
+
+void GameHeaderView::UpdatePlayerData(const PlayerViewData& playerData)
+{
+    m_Level.SetText(Format("{0}/{1}", playerData.m_Level, PlayerData::levelMax));
+    m_ExpGauge.fillAmount = playerData.m_Gauge;
+}
+
+void GameHeaderView::UpdateCoin(int coin)
+{
+    m_Coin.SetText(std::to_string(coin));
+}
+
+void GameHeaderView::UpdateStamina(const StaminaViewData& staminaData)
+{
+    const int gain = staminaData.m_Stamina - std::exchange(m_BeforeStamina, staminaData.m_Stamina);
+    if (gain > 0)
+        m_StaminaRecoverIconAnimator.Play("StaminaRecoverry");
+    if (gain == 1)
+        m_StaminaRecoverCountAnimator.Play("StaminaNumber");
+
+    m_Stamina.SetText(Format("{0}/{1}", staminaData.m_Stamina, staminaData.m_StaminaMax));
+    m_StaminaGauge.fillAmount = staminaData.m_Gauge;
+    m_StaminaRecover.SetText(staminaData.m_RecoverSpanStr);
+}
+
+void GameHeaderView::UpdateTimeZone(const TimeZoneViewData& viewData)
+{
+    if (std::exchange(m_BeforeTimeZone, viewData.m_CurrentTimeZone) != viewData.m_CurrentTimeZone)
+    {
+        m_WeekDay.Init(viewData.m_CurrentTimeZone, viewData.m_NextTimeZone);
+        m_Highlight.StopActivities();
+        HighlightWeekDay().Forget(m_Highlight);
+    }
+    m_ChangeWeekDayTime.SetText(viewData.m_NextChangeTime);
+}
+
+void GameHeaderView::GenerateCoin(const CustomerPaymentResultData& resultData)
+{
+    m_CoinGenerator.Generate(resultData.m_AddCoin, resultData.m_CoinGeneratePosition);
+}
+
+void GameHeaderView::SettleCoins()
+{
+    m_CoinGenerator.Settle();
+}
+
+Task<> GameHeaderView::HighlightWeekDay()
+{
+    m_ChangeWeekDayTime.color = m_CountdownColor.WithAlpha(0);
+    co_await Pendral::AnimationUtility::AnimationAsync(m_ChangeWeekDayAnimator, "On");
+    m_ChangeWeekDayTime.color = m_CountdownColor;
+    m_ChangeWeekDayAnimator.Play("Off");
+}
+
+void GameHeaderView::Flourish::Play()
+{
+    StopActivities();
+    Run().Forget();
+}
+
+Task<> GameHeaderView::Flourish::Run()
+{
+    m_Animator.SetActive(true);
+    co_await Pendral::AnimationUtility::AnimationAsync(m_Animator, "MoveIn");
+    m_Animator.SetActive(false);
+}
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "foundation/ViewKit.h"
+#include "foundation/data/PlayerData.h"
+#include "foundation/data/TimeZoneData.h"
+
+namespace Kettlemoor
+{
+class ChangeTimeInformationView;
+class CoinGenerator;
+struct CustomerPaymentResultData;
+
+// The bar across the top of the shop: level, coins, stamina and the weekday. Earned coins fly to it.
+class GameHeaderView : public ViewBase
+{
+public:
+    explicit GameHeaderView(Node& node);
+
+    Observable<ModalIndex>& changeModalIndex() { return m_ChangeModalIndex; }
+    // One coin's share.
+    Observable<int>& onAddCoin();
+
+    void Start() override { GetNode().MoveToFront(); }
+
+    void UpdatePlayerData(const PlayerViewData& playerData);
+    void UpdateCoin(int coin);
+    void UpdateStamina(const StaminaViewData& staminaData);
+    void UpdateTimeZone(const TimeZoneViewData& viewData);
+    void GenerateCoin(const CustomerPaymentResultData& resultData);
+    void SettleCoins();
+    void LevelUp() { m_LevelUp.Play(); }
+    void FullRecoverStamina() { m_StaminaFullRecover.Play(); }
+
+private:
+    // Shown for as long as its "MoveIn" lasts. Playing it again starts it over.
+    class Flourish : public Owner
+    {
+    public:
+        explicit Flourish(Animator& animator) : m_Animator(animator) {}
+
+        void Play();
+
+    private:
+        Task<> Run();
+
+        Animator& m_Animator;
+    };
+
+    Task<> HighlightWeekDay();
+
+    Label& m_Level = Part<Label>("m_Level");
+    Image& m_ExpGauge = Part<Image>("m_ExpGauge");
+    Label& m_Coin = Part<Label>("m_Coin");
+    Label& m_Stamina = Part<Label>("m_Stamina");
+    Label& m_StaminaRecover = Part<Label>("m_StaminaRecover");
+    Image& m_StaminaGauge = Part<Image>("m_StaminaGauge");
+    Animator& m_StaminaRecoverIconAnimator = Part<Animator>("m_StaminaRecoverIconAnimator");
+    Animator& m_StaminaRecoverCountAnimator = Part<Animator>("m_StaminaRecoverCountAnimator");
+    Label& m_ChangeWeekDayTime = Part<Label>("m_ChangeWeekDayTime");
+    Animator& m_ChangeWeekDayAnimator = Part<Animator>("m_ChangeWeekDayAnimator");
+    Flourish m_LevelUp{Part<Animator>("m_LevelUpObject")};
+    Flourish m_StaminaFullRecover{Part<Animator>("m_StaminaFullRecoverObject")};
+    ChangeTimeInformationView& m_WeekDay;
+    CoinGenerator& m_CoinGenerator;
+
+    const Engine::Color m_CountdownColor = m_ChangeWeekDayTime.color;
+    Owner m_Highlight;
+    TimeZone m_BeforeTimeZone = TimeZone::Empty;
+    int m_BeforeStamina = 0;
+    Subject<ModalIndex> m_ChangeModalIndex;
+};
+}
