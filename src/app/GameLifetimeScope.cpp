@@ -15,7 +15,7 @@ void GameLifetimeScope::Tick()
     const auto tick = [](auto&... each) { (Engine::Log::Guard([&] { each.Tick(); }), ...); };
 
     SceneLifetimeScope::Tick();
-    tick(scene, rewardChecker, gameManager, stamina, dishWash, timeZone, fever, foodCooker, delivery,
+    tick(scene, rewardChecker, gameManager, stamina, dishWash, timeZone, bgm, fever, foodCooker, delivery,
          ramenCreatePoints);
 }
 }

@@ -7,8 +7,16 @@
 #include "foundation/player/StaminaController.h"
 #include "foundation/save/LoadChecker.h"
 #include "foundation/save/SaveDataManager.h"
+#include "game/BgmController.h"
+#include "game/GameManager.h"
 #include "game/GameScene.h"
+#include "game/bustle/Bustle.h"
 #include "game/hint/Hint.h"
+#include "game/notices/GameInformationController.h"
+#include "game/props/PhoneView.h"
+#include "game/props/TvView.h"
+#include "game/screen/Game.h"
+#include "game/week/TimeZoneController.h"
 #include "kitchen/cooking/FoodCooker.h"
 #include "kitchen/cooking/FoodCookerPresenter.h"
 #include "kitchen/cooking/FoodEventHandler.h"
@@ -80,14 +88,14 @@ public:
     StaminaController stamina{player, facility, fever, background, timer, clock, random};
 
     // What happens on the shop screen by itself.
-    StandIn<IGameInformationController> information;
-    StandIn<ITvView> tvView;
+    GameInformationController information{templateLoader, foodRepository, master.m_CustomerDataList, fever};
+    TvView& tvView = Attach<TvView>("TvView", modalChanger, audio);
 
     // The regulars' hints, which the week resets.
     StandIn<ICustomerHintController> customerHints;
 
     // The week.
-    StandIn<ITimeZoneController> timeZone;
+    TimeZoneController timeZone{background, tutorialChecker, audio, parameter, customerHints, clock};
 
     // The television's rewards and the desktop.
     RewardChecker rewardChecker{base.remoteConfig, tutorialChecker, base.adManager, tvView, random};
@@ -153,7 +161,16 @@ public:
     StandIn<IStoryPlayer> storyPlayer;
 
     // The main loop.
-    StandIn<IGameManager> gameManager;
+    GameManager gameManager{
+        {player,        customerManager, seatManager,       customerSelector,    customerFoodSelector,
+         customerSpan,  recipeManager,   foodEventHandler,  requestRamenManager, ramenHelpChecker,
+         storyTrigger,  storyRepository, tutorialChecker,   information,         hintRepository,
+         rewardChecker, delivery,        localNotification, modalChanger,        loadChecker,
+         audio,         localize},
+        background,
+        parameter,
+        clock,
+        random};
     SaveDataManager saveDataManager{{tutorialChecker,
                                      ramenHelpChecker,
                                      player,
@@ -191,7 +208,15 @@ public:
 
     // The shop screen.
     Hint hint{dialogs, hintRepository, localize};
-    StandInMenu game{common.backKey};
+    Bustle bustle{dialogs};
+    PhoneView& phoneView =
+        Attach<PhoneView>("PhoneView", delivery, deliveryModalRepository, audio, modalChanger, requestRamenManager);
+    BgmController bgm{loadChecker, fever, ending, setting, audio};
+    Game game{{player, stamina, timeZone, recipeManager, storyTrigger, requestRamenManager, tutorialChecker,
+               saveDataManager, errorModalRepository},
+              dialogs,
+              transition,
+              runtime};
     GameScene scene{sceneContext, game, saveDataManager, localNotification, errorModalRepository};
 };
 }

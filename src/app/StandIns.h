@@ -24,16 +24,6 @@ struct StandIn : Inert<Interfaces>...
     void Tick() {}
 };
 
-struct StandInMenu : IMenu
-{
-    explicit StandInMenu(IBackKeyController& backKey) { backKey.Enable(true); }
-    Pendral::Index selfIndex() const override { return MenuIndex::Game; }
-    Task<> Begin() override { co_return; }
-    void Update(float) override {}
-    Task<> Close() override { co_return; }
-    void Dispose() override {}
-};
-
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wunused-parameter"
 template <>
@@ -166,60 +156,6 @@ struct Inert<IDishWashController> : IDishWashController
     bool AddDish() override { return {}; }
     void AddDishDebug(int dishCount) override {}
     void Load(const DishWashData& srcDishWashData) override {}
-};
-
-template <>
-struct Inert<IGameManager> : IGameManager
-{
-    Observable<> m_onCustomerSit;
-    Observable<>& onCustomerSit() override { return m_onCustomerSit; }
-    Observable<> m_onCustomerEatEnd;
-    Observable<>& onCustomerEatEnd() override { return m_onCustomerEatEnd; }
-    Observable<> m_onCustomerPayment;
-    Observable<>& onCustomerPayment() override { return m_onCustomerPayment; }
-    void AddCustomerTutorial() override {}
-    void SelectFoodTutorial() override {}
-};
-
-template <>
-struct Inert<IGameInformationController> : IGameInformationController
-{
-    void ShopLevelUp() override {}
-    void PlayTv() override {}
-    void PlayNewFacility(const std::string& localizeEntry) override {}
-    void PlayDelivery() override {}
-    void PlayNewCustomer(int customerId) override {}
-    void PlayNewStory(const StoryTriggerData& storyTriggerData) override {}
-    void PlayFoodLevelUp(int foodId) override {}
-    void PlayNewRecipe(const std::vector<int>& foodIdList) override {}
-    void PlayOverStock() override {}
-    void PlayStaminaRecover(const std::string& localizeEntry) override {}
-    void PlayRequestRamenReceip(const RequestRamenData& requestRamenData) override {}
-    void PlayRamenHintPoint(const std::string& localizeText) override {}
-};
-
-template <>
-struct Inert<ITimeZoneController> : ITimeZoneController
-{
-    TimeZoneData m_data;
-    const TimeZoneData& data() const override { return m_data; }
-    void SetData(const TimeZoneData& data) override {}
-    Observable<TimeZone> m_onTimeTransition;
-    Observable<TimeZone>& onTimeTransition() override { return m_onTimeTransition; }
-    int spanRateMinutes() const override { return {}; }
-    void SetChangeTime(DateTime dateTime) override {}
-    TimeZone GetTimeZone(DateTime dateTime) override { return {}; }
-    TimeZone GetTimeZone() override { return {}; }
-    TimeZoneViewData CreateViewData() const override { return {}; }
-    void ChangeTimeZoneDebug(int timeZoneInt) override {}
-    void Load(const TimeZoneData& srcData, const std::string& saveTimeStr) override {}
-};
-
-template <>
-struct Inert<ITvView> : ITvView
-{
-    void SetEnable(bool enable, bool playSE) override {}
-    bool CheckEnable() const override { return {}; }
 };
 
 template <>
