@@ -22,10 +22,14 @@
 #include "kitchen/cooking/FoodEventHandler.h"
 #include "kitchen/cooking/FoodManager.h"
 #include "kitchen/facilities/Facility.h"
+#include "kitchen/facilities/FacilityListModal.h"
 #include "kitchen/facilities/FacilityPresenter.h"
 #include "kitchen/fever/FeverController.h"
 #include "kitchen/fever/FeverPresenter.h"
 #include "kitchen/foods/FoodMasterDataRepository.h"
+#include "kitchen/recipes/Recipe.h"
+#include "kitchen/recipes/RecipeComplete.h"
+#include "kitchen/recipes/RecipeDetail.h"
 #include "kitchen/recipes/RecipeManager.h"
 #include "kitchen/stock/FoodStocker.h"
 #include "kitchen/stock/FoodStockerPresenter.h"
@@ -142,12 +146,20 @@ public:
     StandIn<ICustomerManager> customerManager;
 
     // The kitchen's dialogs, and what cooks for them.
-    StandIn<IRecipeDetail> recipeDetail;
+    RecipeDetail recipeDetail{
+        dialogs,
+        {player, stamina, recipeManager, recipeDetailRepository, foodEventHandler, fever, tutorialChecker},
+        localize};
     FoodManager foodManager{{foodEventHandler, foodCooker, foodStocker, recipeManager, recipeDetailRepository,
                              recipeDetail, createRamenManager, information, interstitial},
                             modalChanger,
                             logger};
-    StandIn<IRecipe> recipe;
+    Recipe recipe{dialogs,
+                  {player, stamina, recipeManager, recipeDetailRepository, foodManager, foodStocker, interstitial,
+                   tutorialChecker},
+                  localize};
+    RecipeComplete recipeComplete{dialogs};
+    FacilityListModal facilityList{dialogs, facility, facilityRepository, player, information, localize};
 
     // The front-end dialogs.
     StandIn<ISetting> setting;

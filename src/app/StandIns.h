@@ -159,22 +159,6 @@ struct Inert<IDishWashController> : IDishWashController
 };
 
 template <>
-struct Inert<IRecipe> : IRecipe
-{
-    Observable<> m_onOpen;
-    Observable<>& onOpen() override { return m_onOpen; }
-};
-
-template <>
-struct Inert<IRecipeDetail> : IRecipeDetail
-{
-    Observable<> m_onOpen;
-    Observable<>& onOpen() override { return m_onOpen; }
-    Observable<> m_onClose;
-    Observable<>& onClose() override { return m_onClose; }
-};
-
-template <>
 struct Inert<IStoryPlayer> : IStoryPlayer
 {
     void Load() override {}

@@ -162,8 +162,8 @@ public:
     }
 
 private:
-    FoodMasterData m_FoodData;
-    bool m_EnableStock = false;
+    FoodMasterData m_FoodData{.m_Id = 1, .m_Stamina = 2, .m_CookCount = 3, .m_CookTimeMillisecond = 2000};
+    bool m_EnableStock = true;
 };
 
 // What the shop's facilities do. An index is an effect id, or -1 for the first entry of the effect.

@@ -43,6 +43,11 @@ int FoodSaveData::nextMaxCount() const
     return m_Level < levelMax ? s_LevelUpTable[std::max(m_Level, 1) - 1] : 0;
 }
 
+float FoodSaveData::levelProgress() const
+{
+    return isLevelMax() ? 1 : static_cast<float>(countInLevel()) / static_cast<float>(nextMaxCount());
+}
+
 void FoodStock::SetFoodData(const FoodMasterData& food)
 {
     m_FoodData = food;

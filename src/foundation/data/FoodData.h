@@ -71,6 +71,9 @@ struct FoodSaveData
     // Batches in the whole of the current level; 0 at the top.
     int nextMaxCount() const;
     bool isLevelMax() const { return nextMaxCount() == 0; }
+    // The batches done in the current level, and their share of it; all of it at the top.
+    int countInLevel() const { return nextMaxCount() - m_NextCount; }
+    float levelProgress() const;
 
     bool operator==(const FoodSaveData&) const = default;
 };

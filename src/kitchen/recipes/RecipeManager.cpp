@@ -101,7 +101,7 @@ void RecipeManager::SetLevelDebug(int foodId, int level)
 {
     FoodSaveData& record = Record(foodId);
     record.SetTotalCookCount(0);
-    while (!record.isLevelMax() && (record.m_Level < level || record.m_NextCount != record.nextMaxCount() - 1))
+    while (!record.isLevelMax() && (record.m_Level < level || record.countInLevel() != 1))
         record.AddCount();
 }
 
