@@ -80,7 +80,7 @@ void Label::Bind(std::string_view table, std::string_view key)
 {
     StringTables& strings = GetRuntime().strings;
     const auto showEntry = [this, &strings, tableName = std::string(table), entry = std::string(key)] {
-        Show(strings.Get(tableName, entry));
+        Show(entry.empty() ? std::string() : strings.Get(tableName, entry));
     };
     m_Binding.StopActivities();
     strings.onLocaleChanged().Subscribe(m_Binding, showEntry);

@@ -16,7 +16,7 @@ public:
     const std::string& Text() const { return m_Text; }
     // Also ends any binding. Setting the text it already has costs nothing.
     void SetText(std::string text);
-    // Shows a table's entry, and follows the language from now on.
+    // Shows a table's entry, and follows the language from now on. An empty key shows nothing.
     void Bind(std::string_view table, std::string_view key);
 
     // In code points.
