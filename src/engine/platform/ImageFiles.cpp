@@ -1,6 +1,7 @@
 #include "engine/platform/ImageFiles.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Sdl.h"
 
 #include <SDL_image.h>
@@ -21,6 +22,18 @@ Sdl::Owned<SDL_Surface> SurfaceOver(Bitmap& bitmap)
     return Sdl::Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
                                                                       32, bitmap.width * 4, Sdl::pixelFormat));
 }
+
+// A stream whose writes go to the end of a text.
+SDL_RWops StreamInto(std::string& bytes)
+{
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* items, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(items), size * count);
+        return count;
+    };
+    return stream;
+}
 }
 
 Bitmap ReadPng(const std::string& path)
@@ -38,10 +51,14 @@ Bitmap ReadPng(const std::string& path)
     return bitmap;
 }
 
+// Encoded in memory, because SDL would not notice a full disk.
 void WritePng(const std::string& path, const Bitmap& bitmap)
 {
     const Sdl::Owned<SDL_Surface> surface = Sdl::SurfaceOf(bitmap);
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        Sdl::Fail("write " + path);
+    std::string png;
+    SDL_RWops stream = StreamInto(png);
+    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+        Sdl::Fail("encode " + path);
+    Files::Replace(path, png);
 }
 }

@@ -96,6 +96,15 @@ void Node::SetParent(Node& parent)
     RefreshActive();
 }
 
+void Node::MoveToBack()
+{
+    if (IsDestroyed())
+        return;
+    MoveToFront();
+    auto& siblings = m_Parent->m_Children;
+    std::ranges::rotate(siblings, siblings.end() - 1);
+}
+
 void Node::Destroy()
 {
     // Hidden first: a component may answer that by destroying the node itself.

@@ -70,6 +70,7 @@ public:
     // Keeps its local placement, and goes in front of its new siblings.
     void SetParent(Node& parent);
     void MoveToFront() { SetParent(*m_Parent); }
+    void MoveToBack();
 
     // It vanishes and its handles go null at once; it is freed at the end of the frame.
     void Destroy();
