@@ -18,6 +18,7 @@
 #include "services/config/ServiceRemoteConfig.h"
 #include "services/notifications/PushMessaging.h"
 #include "services/outside/LocalServices.h"
+#include "title/Links.h"
 
 namespace Kettlemoor
 {
@@ -63,6 +64,7 @@ public:
     Pendral::StaticCanvas staticCanvas{runtime, logger};
     Provided<LocalizeController, ILocalizeController> localize{runtime.services, runtime.strings};
     FontManager fontManager{runtime.fonts, runtime.strings};
+    Provided<Links> links{runtime.services, settings.links, runtime.folders.assets, runtime.desktop};
 
     LocalServices outside{settings, runtime.desktop, runtime.clock};
     ServiceRemoteConfig remoteConfig{outside.remoteConfig, logger};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrontEndDialogs.h"
 #include "app/SceneLifetimeScope.h"
 #include "delivery/DeliveryManager.h"
 #include "delivery/DeliveryUpdateChecker.h"
@@ -45,6 +46,10 @@
 #include "story/player/StoryRepository.h"
 #include "story/trigger/StoryTrigger.h"
 #include "story/trigger/StoryTriggerPresenter.h"
+#include "title/notices/ErrorModal.h"
+#include "title/notices/Information.h"
+#include "title/share/OrvannethSnsShare.h"
+#include "title/share/SnsShare.h"
 
 namespace Kettlemoor
 {
@@ -162,8 +167,13 @@ public:
     FacilityListModal facilityList{dialogs, facility, facilityRepository, player, information, localize};
 
     // The front-end dialogs.
-    StandIn<ISetting> setting;
-    StandIn<IReview> review;
+    FrontEndDialogs frontEnd{dialogs, base};
+    ISetting& setting = frontEnd.setting;
+    IReview& review = frontEnd.review;
+    ErrorModal errorModal{dialogs, errorModalRepository};
+    Information informationModal{dialogs};
+    OrvannethSnsShare shareService{runtime};
+    SnsShare snsShare{dialogs, shareService, errorModalRepository};
 
     // The dialogs of ramen development.
 

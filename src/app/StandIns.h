@@ -171,21 +171,5 @@ struct Inert<IEnding> : IEnding
     ReadOnlyReactiveProperty<bool>& onEnable() override { return m_onEnable; }
 };
 
-template <>
-struct Inert<ISetting> : ISetting
-{
-    Observable<bool> m_changeBgmEnable;
-    Observable<bool>& changeBgmEnable() override { return m_changeBgmEnable; }
-};
-
-template <>
-struct Inert<IReview> : IReview
-{
-    ReviewData m_reviewData;
-    const ReviewData& reviewData() const override { return m_reviewData; }
-    void Load(const ReviewData& saveData) override {}
-    void SetEnding() override {}
-};
-
 #pragma clang diagnostic pop
 }

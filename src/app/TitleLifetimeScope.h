@@ -1,6 +1,14 @@
 #pragma once
 
+#include "app/FrontEndDialogs.h"
 #include "app/SceneLifetimeScope.h"
+#include "title/TitleBgmChanger.h"
+#include "title/TitleScene.h"
+#include "title/credits/StaffRoll.h"
+#include "title/language/LanguageModal.h"
+#include "title/menus/Splash.h"
+#include "title/menus/Title.h"
+#include "title/notices/AdTracking.h"
 
 namespace Kettlemoor
 {
@@ -14,6 +22,16 @@ public:
 
     void Tick() override;
 
-    SceneBase scene{sceneContext, {}};
+    FrontEndDialogs frontEnd{dialogs, base};
+    LanguageModal language{dialogs, base.fontManager};
+    StaffRoll staffRoll{dialogs};
+    AdTracking adTracking{dialogs, base.adManager};
+    TitleBgmChanger bgmChanger{audio, frontEnd.setting};
+
+    const MenuContext menus{templateLoader, common.menuChanger, transition, base.staticCanvas.audioVolumeController,
+                            logger};
+    Splash splash{menus};
+    Title title{menus, dialogs, frontEnd.confirmRepository, frontEnd.review, base.adManager, localize, runtime};
+    TitleScene scene{sceneContext, splash, title};
 };
 }

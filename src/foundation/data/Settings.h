@@ -9,7 +9,7 @@ namespace Kettlemoor
 // The settings of a build, from config/settings.json. The cipher's texts and the attribution key are never logged.
 struct Settings
 {
-    // Pages opened in the browser.
+    // Pages opened in the browser: http or https addresses, or the names of files in assets/pages.
     struct Links
     {
         std::string storePage;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "title/ClosableView.h"
+
+namespace Kettlemoor
+{
+class AdTrackingView : public ClosableView<ModalViewBase>
+{
+public:
+    using ClosableView::ClosableView;
+};
+}
