@@ -1,0 +1,38 @@
+#include "services/reward/RewardView.h"
+
+#include <fmt/core.h>
+
+namespace Kettlemoor
+{
+namespace
+{
+std::string_view EntryOf(AdRewardType type)
+{
+    switch (type)
+    {
+    case AdRewardType::RecoverStamina:
+        return "STR_OVERLAP_LIFE_TEXT_002";
+    case AdRewardType::Fever:
+        return "STR_OVERLAP_FEVER_TEXT_002";
+    case AdRewardType::RecoverRamenCreatePoint:
+        return "STR_CREATE_RAMEN_TV_COMMENT_002";
+    default:
+        throw std::invalid_argument(fmt::format("不明な広告報酬タイプです : {}", ToString(type)));
+    }
+}
+}
+
+RewardView::RewardView(Node& node) : ModalViewBase(node)
+{
+    Part<ButtonBase>("m_YesButton").onClickObserve().Subscribe(*this, [this] { m_Select.Publish(true); });
+    for (const char* id : {"m_NoButton", "m_MaskButton"})
+        Part<ButtonBase>(id).onClickObserve().Subscribe(*this, [this] { m_Select.Publish(false); });
+}
+
+void RewardView::Set(AdRewardType adRewardType)
+{
+    m_Text.Bind("UI", EntryOf(adRewardType));
+    for (const auto& programme : m_Programmes.Children())
+        programme->SetActive(programme->Name() == ToString(adRewardType));
+}
+}
