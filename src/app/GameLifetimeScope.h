@@ -4,6 +4,9 @@
 #include "app/SceneLifetimeScope.h"
 #include "delivery/DeliveryManager.h"
 #include "delivery/DeliveryUpdateChecker.h"
+#include "delivery/order/DeliveryModal.h"
+#include "delivery/order/DeliveryRecipeModal.h"
+#include "delivery/result/DeliveryResult.h"
 #include "foundation/player/PlayerDataController.h"
 #include "foundation/player/StaminaController.h"
 #include "foundation/save/LoadChecker.h"
@@ -43,6 +46,7 @@
 #include "services/ads/Interstitial.h"
 #include "services/notifications/LocalPushNotification.h"
 #include "services/reward/RewardChecker.h"
+#include "services/reward/RewardModal.h"
 #include "story/player/StoryRepository.h"
 #include "story/trigger/StoryTrigger.h"
 #include "story/trigger/StoryTriggerPresenter.h"
@@ -178,6 +182,12 @@ public:
     // The dialogs of ramen development.
 
     // The dialogs of deliveries and rewards.
+    DeliveryRecipeModal deliveryPicker{dialogs, recipeManager};
+    DeliveryModal deliveryModal{dialogs,  deliveryModalRepository,  delivery, deliveryPicker,
+                                localize, master.m_CustomerDataList};
+    DeliveryResult deliveryResult{dialogs, delivery, player, storyRepository, localize, master.m_CustomerDataList};
+    RewardModal rewardModal{dialogs, rewardChecker, base.adManager,    tvView,
+                            stamina, fever,         ramenCreatePoints, information};
 
     // The stories' dialogs.
     StandIn<IStoryPlayer> storyPlayer;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/modals/Dialog.h"
-#include "kitchen/book/RecipeView.h"
+#include "kitchen/recipes/RecipeView.h"
 
 namespace Kettlemoor
 {
