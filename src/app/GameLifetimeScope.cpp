@@ -1,5 +1,7 @@
 #include "app/GameLifetimeScope.h"
 
+#include "customers/guests/CustomerPresenter.h"
+
 namespace Kettlemoor
 {
 GameLifetimeScope::GameLifetimeScope(Node& root, BaseLifetimeScope& lasting)
@@ -17,5 +19,12 @@ void GameLifetimeScope::Tick()
     SceneLifetimeScope::Tick();
     tick(scene, rewardChecker, gameManager, stamina, dishWash, timeZone, bgm, fever, foodCooker, delivery,
          ramenCreatePoints);
+}
+
+std::unique_ptr<ICustomer> GameLifetimeScope::MakeCustomer(CustomerData data)
+{
+    return std::make_unique<Customer>(std::move(data),
+                                      std::make_unique<CustomerPresenter>(templateLoader, playArea, seatObjects),
+                                      Customer::Context{facility, customerHints, parameter, clock, random});
 }
 }

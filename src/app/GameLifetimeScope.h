@@ -2,6 +2,18 @@
 
 #include "app/FrontEndDialogs.h"
 #include "app/SceneLifetimeScope.h"
+#include "customers/arrivals/CustomerHintController.h"
+#include "customers/arrivals/CustomerSelector.h"
+#include "customers/arrivals/CustomerSpanController.h"
+#include "customers/guests/CustomerFoodSelector.h"
+#include "customers/guests/CustomerManager.h"
+#include "customers/guests/PlayArea.h"
+#include "customers/seats/SeatManager.h"
+#include "customers/seats/SeatObjectManager.h"
+#include "customers/sink/DishWashController.h"
+#include "customers/sink/DishWashView.h"
+#include "customers/street/Door.h"
+#include "customers/street/PasserbyManager.h"
 #include "delivery/DeliveryManager.h"
 #include "delivery/DeliveryUpdateChecker.h"
 #include "delivery/order/DeliveryModal.h"
@@ -105,7 +117,7 @@ public:
     TvView& tvView = Attach<TvView>("TvView", modalChanger, audio);
 
     // The regulars' hints, which the week resets.
-    StandIn<ICustomerHintController> customerHints;
+    CustomerHintController customerHints;
 
     // The week.
     TimeZoneController timeZone{background, tutorialChecker, audio, parameter, customerHints, clock};
@@ -147,12 +159,20 @@ public:
     RamenHintController ramenHints{parameter};
 
     // Guests, seats and the sink.
-    StandIn<IDishWashController> dishWash;
-    StandIn<ISeatManager> seatManager;
-    StandIn<ICustomerSpanController> customerSpan;
-    StandIn<ICustomerSelector> customerSelector;
-    StandIn<ICustomerFoodSelector> customerFoodSelector;
-    StandIn<ICustomerManager> customerManager;
+    PlayArea& playArea = Attach<PlayArea>("PlayArea");
+    Door& door = Attach<Door>("m_Door", playArea.customer(), audio, fever);
+    PasserbyManager& passersby = Attach<PasserbyManager>("PasserbyManager", random);
+    DishWashPresenter& dishWashPresenter =
+        Attach<DishWashView>("DishWashView", common.scene.Get("m_CookStaffAnimator").As<Animator>());
+    DishWashController dishWash{dishWashPresenter, audio, fever, parameter, delivery, foodCooker, timer};
+    SeatObjectManager& seatObjects = Attach<SeatObjectManager>("SeatObjectManager");
+    SeatManager seatManager{seatObjects, facility, dishWash, fever, random, logger};
+    CustomerSpanController customerSpan{timeZone, facility, fever, parameter, random};
+    CustomerSelector customerSelector{master.m_CustomerDataList, timeZone, storyTrigger, random};
+    CustomerFoodSelector customerFoodSelector{foodStocker,     storyTrigger, recipeManager, facility,
+                                              tutorialChecker, random,       logger};
+    CustomerManager customerManager{[this](CustomerData data) { return MakeCustomer(std::move(data)); }, fever,
+                                    customerHints};
 
     // The kitchen's dialogs, and what cooks for them.
     RecipeDetail recipeDetail{
@@ -250,5 +270,8 @@ public:
               transition,
               runtime};
     GameScene scene{sceneContext, game, saveDataManager, localNotification, errorModalRepository};
+
+private:
+    std::unique_ptr<ICustomer> MakeCustomer(CustomerData data);
 };
 }

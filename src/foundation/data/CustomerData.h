@@ -5,6 +5,7 @@
 #include "foundation/data/SeatData.h"
 #include "foundation/data/StoryData.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ struct CustomerMasterData
     int m_HintCount = 0;
     int m_OrderWait = 1000;
     int m_EatWait = 5000;
+
+    bool IsFavorite(int foodId) const { return std::ranges::count(m_FavoriteFoodIdList, foodId) > 0; }
 
     bool operator==(const CustomerMasterData&) const = default;
 };
