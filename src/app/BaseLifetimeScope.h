@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ConfigureLog.h"
-#include "app/StandIns.h"
 #include "engine/Runtime.h"
 #include "foundation/Initializer.h"
 #include "foundation/data/MasterData.h"

@@ -59,9 +59,15 @@
 #include "services/notifications/LocalPushNotification.h"
 #include "services/reward/RewardChecker.h"
 #include "services/reward/RewardModal.h"
+#include "story/ending/Ending.h"
+#include "story/list/StoryDetail.h"
+#include "story/list/StoryListModal.h"
+#include "story/log/StoryLog.h"
+#include "story/player/StoryPlayer.h"
 #include "story/player/StoryRepository.h"
 #include "story/trigger/StoryTrigger.h"
 #include "story/trigger/StoryTriggerPresenter.h"
+#include "story/tutorial/Tutorial.h"
 #include "title/notices/ErrorModal.h"
 #include "title/notices/Information.h"
 #include "title/share/OrvannethSnsShare.h"
@@ -210,7 +216,12 @@ public:
                             stamina, fever,         ramenCreatePoints, information};
 
     // The stories' dialogs.
-    StandIn<IStoryPlayer> storyPlayer;
+    StoryDetailRepository storyDetailRepository;
+    StoryListModal storyList{dialogs, storyDetailRepository, storyTrigger, interstitial, localize, logger};
+    StoryDetail storyDetail{dialogs, storyDetailRepository, storyRepository, storyTrigger, master, localize};
+    StoryPlayer storyPlayer{dialogs,  storyRepository, storyTrigger,        recipeManager, information,
+                            timeZone, interstitial,    requestRamenManager, localize};
+    StoryLog storyLog{dialogs, storyRepository};
 
     // The main loop.
     GameManager gameManager{
@@ -256,7 +267,14 @@ public:
                                     logger};
 
     // The first five minutes and the last.
-    StandIn<IEnding> ending;
+    Tutorial tutorial{dialogs,
+                      tutorialChecker,
+                      {gameManager, recipe, recipeDetail, recipeDetailRepository, recipeManager, foodRepository,
+                       foodEventHandler, foodManager, dishWash},
+                      logger};
+    Ending ending{dialogs,         storyRepository, storyTrigger,         base.staticCanvas.audioVolumeController,
+                  saveDataManager, review,          errorModalRepository, transition,
+                  runtime};
 
     // The shop screen.
     Hint hint{dialogs, hintRepository, localize};
