@@ -50,11 +50,19 @@
 #include "kitchen/stock/FoodStocker.h"
 #include "kitchen/stock/FoodStockerPresenter.h"
 #include "ramen/create/CreateRamenManager.h"
+#include "ramen/create/CreateRamenModal.h"
 #include "ramen/create/RamenCreatePointController.h"
+#include "ramen/help/RamenHelp.h"
+#include "ramen/hint/RamenHint.h"
 #include "ramen/hint/RamenHintController.h"
+#include "ramen/pickers/BaseRamenRecipeModal.h"
+#include "ramen/pickers/IngredientModal.h"
 #include "ramen/pickers/IngredientRepository.h"
+#include "ramen/requests/RequestRamenCreated.h"
 #include "ramen/requests/RequestRamenDataRepository.h"
 #include "ramen/requests/RequestRamenManager.h"
+#include "ramen/requests/RequestRamenModal.h"
+#include "ramen/requests/RequestRamenReceipt.h"
 #include "services/ads/Interstitial.h"
 #include "services/notifications/LocalPushNotification.h"
 #include "services/reward/RewardChecker.h"
@@ -206,6 +214,18 @@ public:
     SnsShare snsShare{dialogs, shareService, errorModalRepository};
 
     // The dialogs of ramen development.
+    RequestRamenReceipt requestRamenReceipt{dialogs, requestRamenManager, delivery, ramenHelpChecker,
+                                            master.m_CustomerDataList};
+    RequestRamenModal requestRamen{dialogs, requestRamenManager, createRamenManager, interstitial};
+    RequestRamenCreated requestRamenCreated{dialogs, createRamenManager};
+    BaseRamenRecipeModal basePicker{dialogs, createRamenManager, recipeManager};
+    IngredientModal ingredientPicker{dialogs, createRamenManager, recipeManager, ingredientRepository};
+    RamenHint ramenHint{dialogs, createRamenManager, ramenHints};
+    RamenHelp ramenHelp{dialogs, ramenHelpChecker, information};
+    CreateRamenModal createRamen{dialogs,
+                                 {createRamenManager, basePicker, ingredientPicker, localize, requestRamenManager,
+                                  ramenCreatePoints, ramenHints, information, ramenHelpChecker, rewardChecker,
+                                  base.adManager, interstitial}};
 
     // The dialogs of deliveries and rewards.
     DeliveryRecipeModal deliveryPicker{dialogs, recipeManager};

@@ -1,0 +1,73 @@
+#include "ramen/help/RamenHelpView.h"
+
+#include "engine/scene/Prototype.h"
+#include "foundation/data/SoundNameKeys.h"
+#include "framework/controls/ToggleBase.h"
+
+namespace Kettlemoor
+{
+namespace
+{
+RamenHelpType TagOf(const Node& node)
+{
+    return node.Source().Choice("m_Type", {"NORMAL", "INTRO", "DEVELOP", "TUTORIAL"}, RamenHelpType::NORMAL);
+}
+
+bool Includes(RamenHelpType type, RamenHelpType tag)
+{
+    if (type == RamenHelpType::INTRO || type == RamenHelpType::DEVELOP)
+        return tag == type || tag == RamenHelpType::TUTORIAL;
+    return tag != RamenHelpType::TUTORIAL;
+}
+}
+
+RamenHelpView::RamenHelpView(Node& node) : ViewBase(node)
+{
+    m_OnClose.Relay(*this, m_CloseButton.onClickObserve());
+    m_OnClose.Relay(*this, m_MaskButton.onClickObserve());
+    for (ButtonBase* button : {&m_NextButton, &m_NextArrowButton})
+        button->onClickObserve().Subscribe(*this, [this] { TurnTo(m_PageScroll.CenteredPage() + 1); });
+    m_PrevArrowButton.onClickObserve().Subscribe(*this, [this] { TurnTo(m_PageScroll.CenteredPage() - 1); });
+    m_PageScroll.onPageChanged().Subscribe(*this, [this] { ShowPosition(); });
+}
+
+void RamenHelpView::Set(RamenHelpType type)
+{
+    m_CloseButton.SetActive(type == RamenHelpType::NORMAL);
+    m_MaskButton.SetInteractable(type == RamenHelpType::NORMAL);
+    for (const Node* title : Parts("m_TitleName"))
+        if (TagOf(*title) == type)
+            Part<Label>("m_Title").Bind("UI", title->Source().Text("m_Title"));
+    for (const Prototype* pageTemplate : Parts<Prototype>("m_HelpTemplate"))
+        if (Includes(type, TagOf(pageTemplate->GetNode())))
+            AddPage(*pageTemplate);
+    ShowPosition();
+}
+
+void RamenHelpView::AddPage(const Prototype& pageTemplate)
+{
+    const Node& page = pageTemplate.Copy(m_PageScroll.Content());
+    if (Node* const closeButton = page.Find("m_PageCloseButton"))
+        m_OnClose.Relay(*this, closeButton->As<ButtonBase>().onClickObserve());
+
+    auto& indicator = Part<Prototype>("m_ToggleTemplate").Copy(Part("m_ToggleGroup")).As<ToggleBase>();
+    indicator.onClickObserve().Subscribe(*this, [this, index = m_PageScroll.PageCount() - 1] { TurnTo(index); });
+    m_ToggleList.push_back(&indicator);
+}
+
+void RamenHelpView::TurnTo(int page)
+{
+    m_AudioPlayer.Sound(SoundNameKeys::seClick);
+    m_PageScroll.GoTo(page);
+}
+
+void RamenHelpView::ShowPosition()
+{
+    const int page = m_PageScroll.CenteredPage();
+    const bool hasNext = page < m_PageScroll.PageCount() - 1;
+    m_PrevArrowButton.SetActive(page > 0);
+    m_NextArrowButton.SetActive(hasNext);
+    m_NextButton.SetActive(hasNext);
+    m_ToggleList.at(static_cast<std::size_t>(page))->SetOn(true);
+}
+}

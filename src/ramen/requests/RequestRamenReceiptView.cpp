@@ -1,0 +1,33 @@
+#include "ramen/requests/RequestRamenReceiptView.h"
+
+#include "foundation/LoadUtility.h"
+
+namespace Kettlemoor
+{
+void RequestRamenReceiptView::Set(const RequestRamenData& request, bool isPhone, const std::string& requestCustomerName,
+                                  const std::string& receiptCustomerName)
+{
+    ShowAccepted(false);
+
+    for (Node* part :
+         {&m_RequestCustomerPhoneImage.GetNode(), &m_BaloonHornPhone, &m_PhoneScenery, &m_ReceiptCustomerPhoneImage})
+        part->SetActive(isPhone);
+    for (Node* part : {&m_RequestCustomerTalkImage.GetNode(), &m_BaloonHornTalk, &m_ReceiptCustomerTalkImage})
+        part->SetActive(!isPhone);
+    if (isPhone)
+        LoadUtility::LoadCustomerIcon(m_RequestCustomerPhoneImage, request.m_CustomerId);
+    else
+        LoadUtility::LoadCustomerImage(m_RequestCustomerTalkImage, request.m_CustomerId);
+
+    m_RequestMessage.Bind("Ramen", request.m_RequesDesc);
+    m_RequestCustomerName.Bind("CharName", requestCustomerName);
+    m_ReceiptMessageCustomerName.Bind("CharName", receiptCustomerName);
+    m_ReceiptMessageText.Bind("Ramen", request.m_ResponseMessage);
+}
+
+void RequestRamenReceiptView::ShowAccepted(bool isAccepted)
+{
+    m_ListeningArea.SetActive(!isAccepted);
+    m_ReceiptMessageArea.SetActive(isAccepted);
+}
+}
