@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/GameLifetimeScope.h"
+#include "drive/Driver.h"
+#include "drive/Nodes.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/SystemFolders.h"
+#include "foundation/save/SaveText.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Kettlemoor
+{
+// The real shop, with a hand on its services. Change `save` or the data folder first, then open it.
+class ShopTest : public testing::Test
+{
+protected:
+    ~ShopTest() override { Engine::Files::SetFaultInjector({}); }
+
+    // Builds the scene on the data folder as it stands, and runs no frame.
+    void Launch(std::string json = {})
+    {
+        driver.reset();
+        driver.emplace(Drive::Options{.folders = {assets, folder.Path(), folder.Path("cache")},
+                                      .application = {.firstScene = "Game"},
+                                      .save = std::move(json),
+                                      .fps = 20});
+    }
+
+    void Open()
+    {
+        Launch(SaveText::Write(save));
+        WaitForShop();
+    }
+
+    void WaitForShop()
+    {
+        const auto isOpen = [this] { return shop().common.menuChanger.activeIndex() == MenuIndex::Game; };
+        ASSERT_TRUE(driver->WaitUntil(isOpen, 10));
+    }
+
+    GameLifetimeScope& shop() { return *driver->Application().Game(); }
+    std::vector<Node*> Shown(std::string_view name) { return Drive::FindShown(driver->Runtime().stage.Root(), name); }
+    std::vector<std::string> Sounds() { return driver->Runtime().mixer.Playing(); }
+
+    bool WaitForDialog(Pendral::Index index)
+    {
+        return driver->WaitUntil([&] { return driver->Dialog() == index.value; }, 5);
+    }
+
+    const std::string assets = Engine::SystemFolders::Assets("brothwynne");
+    TemporaryFolder folder;
+    SaveData save = SaveText::ReadSaveData(Engine::Files::Read(BROTHWYNNE_SOURCE_DIR "/tests/play/saves/fresh.json"));
+    std::optional<Drive::Driver> driver;
+};
+}
