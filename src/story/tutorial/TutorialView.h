@@ -16,6 +16,7 @@ public:
 
     void View(TutorialStep step);
     void Set(TutorialStep step) { View(step); }
+    void Tick(float) {}
     void Dispose();
 
     void Update() override;
