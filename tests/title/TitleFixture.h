@@ -4,9 +4,9 @@
 #include "foundation/contracts/Services.h"
 #include "foundation/text/LocalizeController.h"
 #include "framework/CommonLifetimeScope.h"
-#include "framework/RecordingLogger.h"
 #include "framework/SceneBase.h"
 #include "framework/StaticCanvas.h"
+#include "framework/services/ILogger.h"
 #include "support/Sandbox.h"
 #include "title/RecordingDesktop.h"
 #include "title/confirm/ConfirmModal.h"
@@ -101,8 +101,7 @@ protected:
 
     static constexpr int none = Pendral::ModalDefine::emptyIndex;
 
-    Pendral::RecordingLogger logger;
-    Engine::Provided<Pendral::EngineLogger, ILogger> viewLogger{runtime.services};
+    Engine::Provided<Pendral::EngineLogger, ILogger> logger{runtime.services};
     Pendral::StaticCanvas lasting{runtime, logger};
     LocalizeController localize{runtime.strings};
     RecordingDesktop browser;
