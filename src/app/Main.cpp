@@ -5,6 +5,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/SystemFolders.h"
 #include "engine/platform/Window.h"
@@ -30,6 +31,7 @@ void Play(const Kettlemoor::CommandLine& options)
     const FolderLock lock(folders.data);
 
     Window window({.title = "Brothwynne", .size = options.size});
+    const QuitSignals quitSignals;
     SystemClock clock;
     Desktop desktop(s_Program);
     Runtime runtime(folders, clock, desktop, std::random_device()(), Mixer::Output::Device);
