@@ -106,6 +106,13 @@ bool IsInsideKoreanWord(char32_t before, char32_t after)
     return !IsSpace(before) && (IsHangul(before) || IsHangul(after));
 }
 
+// The small kana and the long-vowel mark belong to the letter before them, which the library does not insist on.
+bool MayStartLine(char32_t codePoint)
+{
+    return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー").find(codePoint) ==
+           std::u32string_view::npos;
+}
+
 void MarkBreaks(std::vector<Character>& characters)
 {
     std::vector<utf32_t> text;
@@ -119,7 +126,8 @@ void MarkBreaks(std::vector<Character>& characters)
     {
         if (breaks[i] == LINEBREAK_MUSTBREAK)
             characters[i].breakAfter = Character::Break::Forced;
-        else if (breaks[i] == LINEBREAK_ALLOWBREAK && !IsInsideKoreanWord(text[i], text[i + 1]))
+        else if (breaks[i] == LINEBREAK_ALLOWBREAK && !IsInsideKoreanWord(text[i], text[i + 1]) &&
+                 MayStartLine(text[i + 1]))
             characters[i].breakAfter = Character::Break::Allowed;
     }
 }

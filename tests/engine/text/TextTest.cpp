@@ -32,6 +32,7 @@ TEST_F(Text, WrapsAsEachLanguageExpects)
 {
     EXPECT_THAT(Wrap("Cold hands\ncome in; warm ones", 6), ElementsAre(U"Cold hands\n", U"come in; ", U"warm ones"));
     EXPECT_THAT(Wrap("ラーメン。「うまい」", 4.1f), ElementsAre(U"ラーメ", U"ン。「う", U"まい」"));
+    EXPECT_THAT(Wrap("お皿をタップ", 4.1f), ElementsAre(U"お皿を", U"タップ"));
     EXPECT_THAT(Wrap("진한 된장국물에", 5.1f), ElementsAre(U"진한 ", U"된장국물에"));
     EXPECT_THAT(Wrap("mmmm", 2), ElementsAre(U"mm", U"mm"));
 }
