@@ -1,0 +1,280 @@
+#include "app/GameLifetimeScope.h"
+#include "drive/Driver.h"
+#include "drive/Nodes.h"
+#include "engine/platform/ScratchFolder.h"
+#include "engine/platform/SystemFolders.h"
+#include "foundation/save/SaveText.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Kettlemoor
+{
+namespace
+{
+using Engine::Rect;
+using State = CustomerData::State;
+
+constexpr int s_SeatCount = 12;
+constexpr int s_Portions = 40;
+
+// Where a figure is drawn, near enough.
+Rect BodyAt(Vec2 feet)
+{
+    return Rect::At(feet - Vec2{40, 180}, {80, 180});
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    const Rect shared = a.Intersection(b);
+    return shared.width > 12 && shared.height > 12;
+}
+
+// A shop with every seat and two dishes in stock, into which nobody comes uninvited.
+struct ShopFloor : testing::Test
+{
+    ShopFloor()
+    {
+        std::string fresh;
+        std::getline(std::ifstream(BROTHWYNNE_SOURCE_DIR "/tests/play/saves/fresh.json"), fresh, '\0');
+        save = SaveText::ReadSaveData(fresh);
+        save.m_CustomerControllData.m_SpanTime = 1e6f;
+        for (FacilityData& facility : save.m_FacilityDataList)
+            facility.m_Enable |= facility.m_Effect == FacilityEffect::CustomerSeat;
+        for (const int slot : {0, 1})
+        {
+            save.m_FoodStockList[slot].SetFoodData(master.m_FoodDataList[slot]);
+            save.m_FoodStockList[slot].m_Count = s_Portions;
+        }
+    }
+
+    void Open()
+    {
+        driver.emplace(Drive::Options{.folders = {assets, data.Path(), data.Path()},
+                                      .application = {.firstScene = "Game"},
+                                      .save = SaveText::Write(save),
+                                      .fps = 10});
+        driver->Wait(2);
+    }
+
+    // Puts a walk-in in the save, with the stock, the seat and the reservations as they would be.
+    CustomerData& Seat(int seat, State state, bool hasOrdered = false)
+    {
+        CustomerData guest{.m_Guid = std::to_string(seat), .m_State = state, .m_Data = WalkIn(), .m_SeatData = {seat}};
+        save.m_SeatDataList[seat - 1].m_CustomerId = guest.m_Guid;
+        if (state >= State::Eat)
+            guest.m_OrderFoodList = {{master.m_FoodDataList[0], 0, 20'000}};
+        if (state >= State::Payment)
+            save.m_SeatDataList[seat - 1].m_DishCount = 3;
+        if (hasOrdered)
+            guest.m_NextFoodData = save.m_ReservedFoodData.m_foodList.emplace_back(master.m_FoodDataList[1]);
+        return save.m_CustomerDataList.emplace_back(guest);
+    }
+
+    void SeatWithStory(int seat)
+    {
+        const StoryTriggerData& story = master.m_StoryTriggerDataList.front();
+        CustomerData& guest = Seat(seat, State::Story);
+        guest.m_TalkData = {story.m_AddCustomerId, guest.m_Guid, story.m_TalkId};
+        guest.m_RequestRamenId = -1;
+    }
+
+    const CustomerMasterData& WalkIn() const
+    {
+        return *std::ranges::find(master.m_CustomerDataList, CustomerMasterData::CustomerType::Mob,
+                                  &CustomerMasterData::m_Type);
+    }
+
+    GameLifetimeScope& Shop() { return *driver->Application().Game(); }
+
+    Node* Shown(const std::string& name)
+    {
+        const std::vector<Node*> found = Drive::FindShown(driver->Runtime().stage.Root(), name);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Taps whatever asks for it, each in its very middle, until the shop is empty and clean.
+    void ServeEveryone()
+    {
+        const auto isCleared = [this] {
+            for (int seat = 1; seat <= s_SeatCount; ++seat)
+                for (const char* name : {"Guest{}/m_Order", "Guest{}/m_Payment", "Dishes{}"})
+                    if (Node* const node = Shown(fmt::format(fmt::runtime(name), seat)))
+                        driver->Tap(node->ScreenRect().Center());
+            if (Shop().dishWash.dishWashData().m_DishCount == Shop().dishWash.maxWash())
+                driver->Tap("Sink");
+            return Shop().seatManager.GetFreeSheetCount() == s_SeatCount;
+        };
+        ASSERT_TRUE(driver->WaitUntil(isCleared, 60));
+        // For the last coins to land.
+        driver->Wait(4);
+    }
+
+    int PriceOf(int slot) const { return master.m_FoodDataList[slot].m_Cost + master.m_FoodDataList[slot].m_Revenue; }
+    int Sold(int slot) { return s_Portions - Shop().foodStocker.stockList()[slot].m_Count; }
+    int Takings() { return Shop().saveDataManager.Gather().m_PlayerData.m_Coin - save.m_PlayerData.m_Coin; }
+
+    // Whoever is lower on the screen must be drawn in front, and feet stay off the furniture.
+    void CheckStep(Node& walker, int seat)
+    {
+        const Vec2 feet = walker.ScreenPosition();
+        SCOPED_TRACE(fmt::format("seat {}, at {:.0f} {:.0f}", seat, feet.x, feet.y));
+        const auto checkOrder = [&](Node& other, const Rect& drawn) {
+            const float ahead = feet.y - other.ScreenPosition().y;
+            if (Overlap(BodyAt(feet), drawn) && std::abs(ahead) > 30)
+                EXPECT_EQ(walker.sortingOrder > other.sortingOrder, ahead > 0) << other.Source().where;
+        };
+        for (Node* guest : Guests())
+            checkOrder(*guest, BodyAt(guest->ScreenPosition()));
+
+        const Vec2 ownStool = Shop().seatObjects.GetSitPoint({seat})->ScreenPosition();
+        Drive::ForEachShown(Shop().facilityObjects.GetNode(), [&](Node& thing) {
+            const std::string_view sprite = thing.Source().Text("src");
+            const Vec2 base = thing.ScreenPosition();
+            // The floor is seen at half its depth.
+            const float distance = ((feet - base) * Vec2{1, 2}).Length();
+            if (sprite.ends_with("Table"))
+            {
+                EXPECT_GT(distance, 150);
+                checkOrder(thing, Rect::At(base - Vec2{160, 150}, {320, 200}));
+            }
+            else if (sprite.starts_with("Shop/Stool") && (base - ownStool).Length() > 1)
+                EXPECT_GT(distance, 60);
+        });
+    }
+
+    std::vector<Node*> Guests()
+    {
+        std::vector<Node*> guests;
+        for (const auto& guest : Shop().playArea.customer().Children())
+            guests.push_back(guest.get());
+        return guests;
+    }
+
+    const std::string assets = Engine::SystemFolders::Assets("brothwynne");
+    const MasterData master = MasterData::Load(assets);
+    const Engine::ScratchFolder data;
+    SaveData save;
+    std::optional<Drive::Driver> driver;
+};
+}
+
+TEST_F(ShopFloor, TwelveGuestsWalkInDinePayAndLeave)
+{
+    for (int seat = 1; seat <= s_SeatCount; ++seat)
+        Seat(seat, State::Empty);
+    Open();
+    ServeEveryone();
+    EXPECT_GE(Sold(0) + Sold(1), s_SeatCount);
+    EXPECT_EQ(Takings(), Sold(0) * PriceOf(0) + Sold(1) * PriceOf(1));
+    EXPECT_TRUE(Guests().empty());
+}
+
+TEST_F(ShopFloor, EveryRouteKeepsClearAndInOrderBothWays)
+{
+    for (int seat = 1; seat <= s_SeatCount; ++seat)
+        Seat(seat, State::Payment);
+    Open();
+    for (int seat = 1; seat <= s_SeatCount; ++seat)
+    {
+        const std::string name = fmt::format("Guest{}", seat);
+        Shop().customerManager.Leave(std::to_string(seat));
+        for (; Node* const walker = Shown(name); driver->Step())
+            CheckStep(*walker, seat);
+
+        Shop().customerManager.Add(name, WalkIn(), {seat}, {});
+        for (driver->Step(); !Shown(name + "/TapArea"); driver->Step())
+            CheckStep(*Shown(name), seat);
+    }
+}
+
+TEST_F(ShopFloor, InAFullShopNoBubbleHidesAnythingAndEverythingTakesItsTap)
+{
+    for (int seat = 1; seat <= s_SeatCount; ++seat)
+        Seat(seat, State::Payment);
+    Open();
+    const auto receiverOf = [this](Node& node) {
+        return driver->Runtime().input.TapReceiverAt(node.ScreenRect().Center());
+    };
+    for (int seat = 1; seat <= s_SeatCount; ++seat)
+    {
+        Node& guest = *Shown(fmt::format("Guest{}", seat));
+        Node& bubble = guest.Get("m_Payment");
+        Node& pile = *Shown(fmt::format("Dishes{}", seat));
+        EXPECT_EQ(receiverOf(bubble), &guest) << seat;
+        EXPECT_EQ(receiverOf(guest.Get("TapArea")), &guest) << seat;
+        EXPECT_EQ(receiverOf(pile), &pile) << seat;
+        for (Node* other : Guests())
+        {
+            const Rect otherBubble = other->Get("m_Payment").ScreenRect();
+            EXPECT_FALSE(Overlap(otherBubble, pile.ScreenRect())) << other->Name() << " over pile " << seat;
+            if (other != &guest)
+                EXPECT_FALSE(Overlap(otherBubble, bubble.ScreenRect()) ||
+                             Overlap(otherBubble, BodyAt(guest.ScreenPosition())))
+                    << other->Name() << " over guest " << seat;
+        }
+    }
+}
+
+TEST_F(ShopFloor, ARestartInAnyStateLosesNoSeatPortionOrCoin)
+{
+    Seat(1, State::Empty);
+    Seat(2, State::Sit);
+    Seat(3, State::Order, true);
+    Seat(4, State::Eat);
+    Seat(5, State::Eat, true);
+    Seat(6, State::Payment);
+    Seat(7, State::Payment);
+    Seat(8, State::StoryWait);
+    SeatWithStory(9);
+    Open();
+    // One is saved on the way out, with the coins still in the air.
+    driver->Tap("Guest7");
+    driver->Quit();
+    driver->Start();
+    driver->Wait(2);
+
+    EXPECT_TRUE(Shown("Guest9/m_Story"));
+    Shop().customerManager.Leave("9");
+    ServeEveryone();
+    // Those in seats 4 to 7 had been served before the first save.
+    EXPECT_EQ(Takings(), (Sold(0) + 4) * PriceOf(0) + Sold(1) * PriceOf(1));
+    EXPECT_TRUE(Shop().customerFoodSelector.reservedFoodData().m_foodList.empty());
+}
+
+TEST_F(ShopFloor, AHintIsTappedOnceAndAnEatingGuestCanBeHurried)
+{
+    Seat(1, State::Order, true).m_NeedFoodData = {.m_FoodId = 5, .m_NeedLevel = 2, .m_IsView = true};
+    save.m_CustomerHintControllDataList = {{.m_CustomerID = WalkIn().m_Id, .m_OpenHint = true, .m_HintCount = 3}};
+    Open();
+    EXPECT_FALSE(Shown("Guest1/m_HintParent"));
+    driver->Tap("Guest1");
+    driver->Tap("Guest1");
+    EXPECT_GE(Shop().customerManager.customerDataList().at(0).m_OrderFoodList.at(0).m_EatTime, 1000);
+
+    driver->Tap("Guest1/m_HintParent");
+    EXPECT_FALSE(Shown("Guest1/m_HintParent"));
+    EXPECT_TRUE(driver->WaitUntil([this] { return driver->Dialog() == static_cast<int>(ModalIndex::Hint); }, 2));
+}
+
+TEST_F(ShopFloor, AFeverHoldsTheDoorWhisksTheDishesAwayAndPutsOffStories)
+{
+    SeatWithStory(1);
+    Open();
+    Shop().fever.StartFever();
+    ASSERT_TRUE(driver->WaitUntil([this] { return Shop().fever.IsFever(); }, 5));
+    driver->Wait(1);
+    const Animator& door = Shown("m_Door")->As<Animator>();
+    EXPECT_EQ(door.StateName(), "DoorLStill2");
+    EXPECT_FALSE(Shown("Dishes1") || Shown("Guest1/m_Story"));
+    driver->Tap(Shown("Guest1/TapArea")->ScreenRect().Center());
+    EXPECT_EQ(Shop().customerManager.customerDataList().at(0).m_State, State::Story);
+
+    ASSERT_TRUE(driver->WaitUntil([this] { return !Shop().fever.IsFever(); }, 120));
+    driver->Step();
+    EXPECT_EQ(door.StateName(), "DoorLClose");
+    EXPECT_TRUE(Shown("Guest1/m_Story"));
+}
+}
