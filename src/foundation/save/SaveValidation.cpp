@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -115,11 +116,13 @@ void CheckSeats(const std::vector<SeatData>& seats, int seatCount)
 }
 
 // A talk that only hands over a request has a row and no lines.
-void CheckTalk(const MasterData& master, int talkId, bool isPlayed = true)
+void CheckTalk(const MasterData& master, int talkId, int tellerId, bool isPlayed = true)
 {
     if (talkId == 0)
         return;
-    const bool hasRow = std::ranges::count(master.m_StoryTriggerDataList, talkId, &StoryTriggerData::m_TalkId) > 0;
+    const bool hasRow = std::ranges::any_of(master.m_StoryTriggerDataList, [=](const StoryTriggerData& row) {
+        return row.m_TalkId == talkId && row.m_CharacterId == tellerId;
+    });
     Require(hasRow && (!isPlayed || FindById(master.m_StoryDataList, talkId)), "there is no such talk", talkId);
 }
 
@@ -143,8 +146,27 @@ void CheckGuest(const CustomerData& guest, const MasterData& master)
     if (guest.m_State == State::Story)
     {
         Require(guest.m_TalkData && guest.m_TalkData->m_PlayTalkId != 0, "a guest has no story to tell", id);
-        CheckTalk(master, guest.m_TalkData->m_PlayTalkId, guest.m_RequestRamenId == -1);
+        CheckTalk(master, guest.m_TalkData->m_PlayTalkId, guest.m_TalkData->m_CustomerId, guest.m_RequestRamenId == -1);
         RequireCounter("a story's points", guest.m_TalkData->m_AddMainSatisfaction);
+    }
+}
+
+// A guest whose dish is not held for them could never be served, and would keep their seat for ever.
+void CheckOrders(const SaveData& save)
+{
+    std::map<int, int> orders;
+    for (const CustomerData& guest : save.m_CustomerDataList)
+    {
+        const bool isServable =
+            guest.m_State == CustomerData::State::Order || guest.m_State == CustomerData::State::Eat;
+        if (isServable && guest.m_NextFoodData && guest.m_NextFoodData->m_Id > 0)
+            ++orders[guest.m_NextFoodData->m_Id];
+    }
+    for (const auto [foodId, count] : orders)
+    {
+        const auto reserved = std::ranges::count(save.m_ReservedFoodData.m_foodList, foodId, &FoodMasterData::m_Id);
+        const bool isStocked = std::ranges::count(save.m_FoodStockList, foodId, &FoodStock::m_FoodId) > 0;
+        Require(isStocked && reserved >= count, "an ordered dish is not reserved", foodId);
     }
 }
 
@@ -165,10 +187,10 @@ void CheckGuests(const SaveData& save, const MasterData& master)
 void CheckStories(const SaveData& save, const MasterData& master)
 {
     const StoryPlayingData& playing = save.m_StoryPlayingData;
-    CheckTalk(master, playing.m_TalkId, playing.m_RequestRamenId == -1);
+    CheckTalk(master, playing.m_TalkId, playing.m_CustomerId, playing.m_RequestRamenId == -1);
     RequireCounter("a story's points", playing.m_AddMainCount);
-    CheckTalk(master, save.m_PlayingMainStorySaveData.m_TalkId);
-    CheckTalk(master, save.m_StoryTriggerSaveData.m_MainStoryData.m_TalkId);
+    CheckTalk(master, save.m_PlayingMainStorySaveData.m_TalkId, StoryEntity::mainStoryId);
+    CheckTalk(master, save.m_StoryTriggerSaveData.m_MainStoryData.m_TalkId, StoryEntity::mainStoryId);
     for (const CustomerSaveData& customer : save.m_StoryTriggerSaveData.m_CustomerDataList)
         RequireCounter("a customer's satisfaction", customer.m_Satisfaction);
 }
@@ -178,7 +200,7 @@ void CheckDelivery(const DeliveryResultData& result, const MasterData& master)
     if (!result.IsPending())
         return;
     const DeliveryData& order = *result.m_DeliveryData;
-    CheckTalk(master, order.m_TalkId);
+    CheckTalk(master, order.m_TalkId, order.m_CustomerId);
     Require(FindById(master.m_DeliveryAnswerDataList, order.m_Id), "there is no such delivery", order.m_Id);
     Require(FindById(master.m_CustomerDataList, order.m_CustomerId), "there is no such customer", order.m_CustomerId);
     RequireRange("the dishes sent", SizeOf(result.m_FoodIdList), 0, s_DeliverySlotCount);
@@ -192,6 +214,7 @@ void ValidateSave(const SaveData& save, const MasterData& master)
     CheckKitchen(save);
     CheckSeats(save.m_SeatDataList, Capacity(master, FacilityEffect::CustomerSeat));
     CheckGuests(save, master);
+    CheckOrders(save);
     CheckStories(save, master);
     CheckDelivery(save.m_DeliverySaveData.m_ResultData, master);
     RequireRange("the weekday", save.m_TimeZoneData.m_TimeZone, TimeZone::Empty, TimeZone::Saturday);

@@ -44,7 +44,7 @@ inline SaveData Busy()
          regular,
          {2},
          {},
-         CustomerTalkData{1, "b2", 10, 5, -1},
+         CustomerTalkData{1, "b2", 1010, 5, -1},
          {},
          false,
          -1},
