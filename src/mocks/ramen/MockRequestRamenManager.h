@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/contracts/Ramen.h"
+
+#include <stdexcept>
+
+namespace Kettlemoor
+{
+// Can be listened to and loaded, but never speaks, and answers no question.
+class MockRequestRamenManager : public IRequestRamenManager
+{
+public:
+    ReadOnlyReactiveProperty<bool>& onSetNewFlag() override { return m_OnSetNewFlag; }
+    Observable<>& onCloseRequestReceipt() override { return m_OnCloseRequestReceipt; }
+    Observable<RequestRamenData>& onAddRequestedRamen() override { return m_OnAddRequestedRamen; }
+    Observable<int>& onAddCreatedRamen() override { return m_OnAddCreatedRamen; }
+
+    void Load(std::vector<RequestRamenSaveData>) override {}
+
+    const std::vector<RequestRamenSaveData>& requestRamenSaveDataList() const override { Refuse(); }
+    bool SetDeliveryRequestRamenData(int) override { Refuse(); }
+    bool SetStoryRequestRamenData(int, int) override { Refuse(); }
+    bool CheckNew() const override { Refuse(); }
+
+private:
+    [[noreturn]] static void Refuse() { throw std::logic_error("not implemented"); }
+
+    ReactiveProperty<bool> m_OnSetNewFlag;
+    Subject<> m_OnCloseRequestReceipt;
+    Subject<RequestRamenData> m_OnAddRequestedRamen;
+    Subject<int> m_OnAddCreatedRamen;
+};
+}
