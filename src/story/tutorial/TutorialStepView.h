@@ -21,6 +21,7 @@ public:
     // The part of the screen that it is about, which may be empty.
     Engine::Rect LitArea() const;
 
+    void OnEnable() override { Update(); }
     void Update() override;
 
 private:
