@@ -6,6 +6,21 @@ namespace
 {
 using Requests = ShopTest;
 
+void ExpectToFit(const Node& node)
+{
+    if (auto* const label = node.FindComponent<Label>())
+        EXPECT_FALSE(label->Overflows()) << node.Path() << ": " << label->Text();
+    for (const auto& child : node.Children())
+        if (child->IsActive())
+            ExpectToFit(*child);
+}
+
+void ExpectToFit(std::initializer_list<const ViewBase*> views)
+{
+    for (const ViewBase* view : views)
+        ExpectToFit(view->GetNode());
+}
+
 TEST_F(Requests, AReceiptWithoutARequestEndsItsTalkAndAnnouncesNothing)
 {
     Open();
@@ -35,6 +50,49 @@ TEST_F(Requests, TheEmptyListSaysWhetherMoreAreToCome)
 
         for (const RequestRamenData& request : shop().master.m_RequestRamenDataList)
             shop().requestRamenManager.GetSaveData(request.m_Id) = {request.m_Id, true, true, false};
+    }
+}
+
+TEST_F(Requests, EveryTextFitsInEveryLanguage)
+{
+    Open();
+    Engine::Runtime& runtime = driver->Runtime();
+    const auto make = [&](const char* address) -> Node& {
+        return runtime.templates.Instantiate(address, runtime.stage.SceneLayer());
+    };
+    auto& receipt = make("RequestRamenReceiptView").Add<RequestRamenReceiptView>();
+    auto& bench = make("CreateRamenView").Add<CreateRamenView>();
+    auto& hints = make("RamenHintView").Add<RamenHintView>();
+    auto& recipe = make("RequestRamenCreatedView").Add<RequestRamenCreatedView>();
+    auto& help = make("RamenHelpView").Add<RamenHelpView>();
+    auto& bases = make("BaseRamenRecipeView").Add<BaseRamenRecipeView>();
+    auto& ingredients = make("IngredientView").Add<IngredientView>();
+
+    CreateRamenManager& workbench = shop().createRamenManager;
+    std::vector<RecipeViewData> book;
+    for (const FoodMasterData& food : shop().master.m_FoodDataList)
+        book.push_back({.m_MasterData = food, .m_Enable = true});
+    for (const IngredientData& ingredient : shop().master.m_IngredientDataList)
+        shop().ingredientRepository.Open(ingredient.m_Id);
+    help.Set(RamenHelpType::NORMAL);
+    bases.Set(workbench.CreateBaseRamenViewDataList(book));
+    ingredients.Set(workbench.CreateIngredientViewDataList(book));
+
+    for (const char* locale : {"en", "ja", "ko", "zh-CN", "zh-TW", "id"})
+    {
+        const Task<> change = shop().base.fontManager.ChangeLanguage(locale);
+        ASSERT_TRUE(driver->WaitUntil([&] { return change.IsDone(); }, 5));
+        for (const RequestRamenData& request : shop().master.m_RequestRamenDataList)
+        {
+            workbench.SetRequestRamenData(request);
+            receipt.Set(request, true, "", "");
+            receipt.SetReceiptView();
+            bench.Set(workbench.GetCreateRamenData(), {}, request);
+            hints.Set(workbench.CreateRamneHintViewData({0, 1, 2, 3, 4}), 0);
+            recipe.Set(workbench.CreateRequesRamenCreatedViewData());
+            ExpectToFit({&receipt, &bench, &hints, &recipe});
+        }
+        ExpectToFit({&help, &bases, &ingredients});
     }
 }
 }

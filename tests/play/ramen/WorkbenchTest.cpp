@@ -18,9 +18,9 @@ struct Workbench : ShopTest
         save.m_CustomerControllData.m_SpanTime = 1000;
     }
 
-    void Tap(const std::string& name, float seconds = 10)
+    void Tap(const std::string& name)
     {
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->TapPoint(name).has_value(); }, seconds)) << name;
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->TapPoint(name).has_value(); }, 10)) << name;
         driver->Tap(name);
     }
 
@@ -148,12 +148,15 @@ TEST_F(Workbench, TooFewPointsBringTheOfferOfARefill)
 {
     save.m_RamenCreatePointSaveData.m_RamenCreatePoint = 0;
     Enter();
-    shop().base.adManager.InitAd();
     Fill(1, s_Egg, s_Leek);
     Tap("m_CreateButton");
-    EXPECT_TRUE(WaitForDialog(ModalIndex::Reward));
-    EXPECT_TRUE(shop().rewardChecker.isRamenCreatePointReward());
     EXPECT_TRUE(Shown("m_ResultObject").empty());
+    Tap("RewardView/m_YesButton");
+    ASSERT_TRUE(driver->WaitUntil([this] { return !Shown("m_FullRecoverAnimator").empty(); }, 5));
+    EXPECT_EQ(CreatePoints(), shop().parameter.m_maxRamenCP);
+
+    Tap("m_CreateButton");
+    EXPECT_FALSE(Shown("m_ResultObject").empty());
 }
 
 TEST_F(Workbench, TheHintSheetEndsWithItsPriceList)
