@@ -46,8 +46,8 @@ Task<> DeliveryResultView::Open()
     m_CloseButton.SetInteractable(false);
     m_DeliveryInformation.SetActive(true);
     m_Result.SetActive(false);
-    co_await ModalViewBase::Open();
-    co_await AnimationAsync(m_DeliveryInformation, "MoveIn");
+    Task<> opening = ModalViewBase::Open();
+    co_await WhenAll(std::move(opening), AnimationAsync(m_DeliveryInformation, "MoveIn"));
     m_Awaiting = Awaiting::PageTurn;
 }
 
