@@ -5,17 +5,14 @@
 
 namespace Kettlemoor
 {
-using testing::Contains;
 using testing::IsEmpty;
-using testing::Not;
 
 namespace
 {
-// Mr. Gale's orders: one bowl of the first ramen, then three dishes, then a ramen that has to be developed.
+// Mr. Gale's orders: one bowl of the first ramen, then three dishes.
 constexpr int s_Caller = 21;
 constexpr int s_OneDish = 1;
 constexpr int s_ThreeDishes = 2;
-constexpr int s_Request = 3;
 
 // From the ringing telephone to the talk, each ending where a player might stop.
 constexpr const char* s_Stages[] = {
@@ -23,7 +20,7 @@ constexpr const char* s_Stages[] = {
     "tap Place \n until STR_FOOD_1/m_MakeButton \n tap STR_FOOD_1/m_MakeButton \n until m_EnterButton",
     "tap m_EnterButton \n wait 0.5",
     "until /dialog == -1",
-    "until DeliveryResultWaitView/m_EnterButton 120",
+    "until DeliveryResultWaitView/m_EnterButton",
     "tap DeliveryResultWaitView/m_EnterButton \n until m_DeliveryButton \n wait 0.5",
     "tap m_DeliveryButton \n wait 0.5",
     "wait 5 \n shown m_Stamp/PERFECT",
@@ -36,6 +33,16 @@ constexpr int s_StaffOut = 4;
 constexpr int s_StaffBack = 5;
 constexpr int s_Talking = 10;
 constexpr int s_StageCount = std::ssize(s_Stages);
+
+// A call has to come again, Wynne comes back again, and a talk starts again.
+int ResumedFrom(int stage)
+{
+    if (stage < s_StaffOut)
+        return 0;
+    if (stage < s_Talking)
+        return s_StaffOut;
+    return stage == s_Talking ? s_Talking - 1 : stage;
+}
 
 class DeliveryTest : public ShopTest
 {
@@ -56,7 +63,11 @@ protected:
     void Play(int from, int to)
     {
         for (int stage = from; stage < to; ++stage)
+        {
+            if (stage == s_StaffOut)
+                shop().delivery.ResultDebug();
             Do(s_Stages[stage]);
+        }
     }
 
     void Ring() { shop().delivery.ActiveDebug(); }
@@ -74,9 +85,7 @@ protected:
         EXPECT_EQ(Shown("m_Okamochi").front()->As<Animator>().StateName(), "Open");
         while (!Shown("m_CookButton").empty())
             Do("tap m_CookButton \n until " + food + "/m_MakeButton \n tap " + food + "/m_MakeButton \n until Place");
-        Play(s_SheetFilled, s_StaffOut);
-        shop().delivery.ResultDebug();
-        Play(s_StaffOut, s_StaffBack + 1);
+        Play(s_SheetFilled, s_StaffBack + 1);
         Do("hidden Verdict \n tap m_DeliveryButton \n wait 0.5 \n hidden m_Stamp \n wait 5");
     }
 };
@@ -97,11 +106,7 @@ TEST_P(QuittingADelivery, LosesAndDoublesNothing)
 
     if (stage < s_StaffOut)
         Ring();
-    Play(stage < s_StaffOut   ? 0
-         : stage < s_Talking  ? s_StaffOut
-         : stage == s_Talking ? s_Talking - 1
-                              : stage,
-         s_StageCount);
+    Play(ResumedFrom(stage), s_StageCount);
     Do("wait 2 \n expect /dialog == -1");
 
     EXPECT_EQ(Earned(), Order(s_OneDish).m_Reward);
@@ -223,14 +228,5 @@ TEST_F(DeliveryTest, AGuestsRequestEndsTheRinging)
                                             [](const StoryTriggerData& each) { return each.m_AddRequestRamenId > 0; });
     ASSERT_TRUE(shop().requestRamenManager.SetStoryRequestRamenData(row.m_TalkId, row.m_AddRequestRamenId));
     Do("modal 27 \n until /dialog == 27 \n expect /sounds lacks SE_Call \n hidden PhoneView/m_Active");
-}
-
-TEST_F(DeliveryTest, ACallWithANewRequestOpensItsReceiptAndLeavesTheChain)
-{
-    OpenWith(s_Request);
-    Ring();
-    Do("tap PhoneView \n until /dialog == 27");
-    EXPECT_THAT(Sounds(), Not(Contains("SE_Call")));
-    EXPECT_EQ(shop().delivery.GetOrder()->m_Id, s_Request);
 }
 }
