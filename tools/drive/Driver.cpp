@@ -95,13 +95,13 @@ void Driver::Tap(std::string_view name)
     Tap(*point);
 }
 
-void Driver::Drag(Vec2 from, Vec2 to)
+void Driver::Drag(Vec2 from, Vec2 to, std::optional<float> seconds)
 {
-    constexpr int moves = 8;
+    const int moves = seconds ? std::max(2, static_cast<int>(*seconds * m_Options.fps)) : 8;
     Post(Kind::PointerDown, from);
     for (int move = 1; move <= moves && IsRunning(); ++move)
     {
-        Post(Kind::PointerMove, from + (to - from) * (static_cast<float>(move) / moves));
+        Post(Kind::PointerMove, from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
         if (move == moves)
             Post(Kind::PointerUp, to);
         Step();

@@ -43,10 +43,10 @@ public:
     // False if the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
-    // Each takes a frame, but for the drag, which takes several.
+    // Each takes a frame, but for the drag, which takes several unless it is given a time.
     void Tap(Vec2 point);
     void Tap(std::string_view name);
-    void Drag(Vec2 from, Vec2 to);
+    void Drag(Vec2 from, Vec2 to, std::optional<float> seconds = {});
     void Type(const std::string& text);
     void Press(Engine::Key key);
 

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "drive/bot/Bot.h"
 #include "drive/check/Check.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -109,6 +110,15 @@ try
 
     parser.add_subcommand("check", "Load and cross-check all the content")->callback([&] {
         Check(arguments.Resolve().folders);
+    });
+
+    Drive::Bot::Options botOptions;
+    CLI::App* const bot = parser.add_subcommand("bot", "Play a new game to the ending");
+    bot->add_flag("--complete", botOptions.playsToCompletion, "Go on until everything is done");
+    bot->add_option("--keep", botOptions.keepFolder, "Leave plain saves here: one an hour, and one before the ending");
+    bot->callback([&] {
+        Drive::Driver driver(arguments.Resolve());
+        Drive::Bot(driver, botOptions, std::cout).Play();
     });
 
     CLI11_PARSE(parser, argc, argv);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "drive/bot/Sight.h"
+
+#include <iosfwd>
+#include <set>
+
+namespace Engine
+{
+class StringTables;
+}
+
+namespace Drive
+{
+// Prints each recipe, story, request, facility and level as it comes, and at the end how the game was paced.
+// Times are seconds of play.
+class Diary
+{
+public:
+    Diary(std::ostream& out, Engine::StringTables& strings) : m_Out(out), m_Strings(strings) {}
+
+    // Notes what is new since the last look. What the first look finds is no news, and the tutorial ends with it.
+    void Look(const Sight& sight, double now);
+    // Since the last look the bot has, or has not, been held back by this.
+    void NoteWants(bool lacksStamina, bool lacksCoins);
+
+    double LatestNews() const { return m_News.empty() ? 0 : m_News.back(); }
+    void PrintPace() const;
+
+private:
+    enum class Kind
+    {
+        Recipe,
+        Story,
+        Request,
+        Facility,
+        Level,
+    };
+
+    // Seconds of one hour.
+    struct Wants
+    {
+        double played = 0;
+        double stamina = 0;
+        double coins = 0;
+    };
+
+    bool IsNew(Kind kind, int id) { return m_Known.emplace(kind, id).second && !m_News.empty(); }
+    void Note(Kind kind, int id, const std::string& name);
+    void PrintLongestGaps(std::string_view when, double from, double to) const;
+    void PrintWants(std::string_view what, double Wants::* want) const;
+
+    std::ostream& m_Out;
+    Engine::StringTables& m_Strings;
+    std::set<std::pair<Kind, int>> m_Known;
+    double m_Now = 0;
+    double m_LookBefore = 0;
+    // The first is the tutorial's end. Levels are not counted.
+    std::vector<double> m_News;
+    std::optional<double> m_FirstStory;
+    std::vector<Wants> m_WantsByHour;
+};
+
+// As hours:minutes:seconds.
+std::string ClockOf(double seconds);
+}
