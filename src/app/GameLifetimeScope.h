@@ -95,6 +95,8 @@ public:
     void Tick() override;
     void OnQuit() override { scene.OnQuit(); }
 
+    // The formatter would set the longer lists out as tables.
+    // clang-format off
     const MasterData& master = base.Master();
     Provided<Parameter> parameter{services, master.m_Parameter};
 
@@ -104,6 +106,7 @@ public:
     RamenHelpChecker ramenHelpChecker;
     HintRepository hintRepository;
     RecipeDetailRepository recipeDetailRepository;
+    StoryDetailRepository storyDetailRepository;
     DeliveryModalRepository deliveryModalRepository;
     ErrorModalRepository errorModalRepository;
 
@@ -126,38 +129,29 @@ public:
     PlayerDataController player{master.m_ShopLevelDataList, parameter};
     StaminaController stamina{player, facility, fever, background, timer, clock, random};
 
-    // What happens on the shop screen by itself.
+    // The notices, the week and the television.
     GameInformationController information{templateLoader, foodRepository, master.m_CustomerDataList, fever};
     TvView& tvView = Attach<TvView>("TvView", modalChanger, audio);
-
-    // The regulars' hints, which the week resets.
     CustomerHintController customerHints;
-
-    // The week.
     TimeZoneController timeZone{background, tutorialChecker, audio, parameter, customerHints, clock};
-
-    // The television's rewards and the desktop.
     RewardChecker rewardChecker{base.remoteConfig, tutorialChecker, base.adManager, tvView, random};
+
+    // What reaches outside the game.
     Interstitial interstitial;
     LocalPushNotification localNotification{base.outside.notifications, clock};
 
     // Stories.
     StoryRepository storyRepository{master.m_StoryDataList, master.m_CustomerDataList};
     StoryTriggerPresenter storyIcon{Attach<StoryTriggerView>("StoryTriggerView")};
-    StoryTrigger storyTrigger{master.m_StoryTriggerDataList,
-                              master.m_CustomerDataList,
-                              storyIcon,
-                              storyRepository,
-                              audio,
-                              modalChanger,
-                              foodRepository,
-                              logger};
+    StoryTrigger storyTrigger{
+        master.m_StoryTriggerDataList, master.m_CustomerDataList, storyIcon, storyRepository, audio, modalChanger,
+        foodRepository, logger};
 
     // Deliveries.
-    DeliveryUpdateChecker deliveryUpdateChecker{*common.selector.Get(SceneAnchorIndex::ModalArea), tutorialChecker,
-                                                fever};
-    DeliveryManager delivery{master,       storyTrigger, recipeManager, foodRepository, deliveryUpdateChecker,
-                             modalChanger, timer,        random};
+    DeliveryUpdateChecker deliveryUpdateChecker{
+        *common.selector.Get(SceneAnchorIndex::ModalArea), tutorialChecker, fever};
+    DeliveryManager delivery{
+        master, storyTrigger, recipeManager, foodRepository, deliveryUpdateChecker, modalChanger, timer, random};
 
     // Ramen development.
     BaseRamenRecipeRepository baseRamenRepository{master.m_BaseRamenDataList};
@@ -165,10 +159,10 @@ public:
     CreateRamenMasterDataRepository createRamenRepository{master.m_CreateRamenDataList};
     RamenHintRepository ramenHintRepository{master.m_RamenHintDataList};
     RequestRamenDataRepository requestRamenRepository{master.m_RequestRamenDataList};
-    RequestRamenManager requestRamenManager{requestRamenRepository, master.m_CreateRamenDataList, storyRepository,
-                                            storyTrigger, information};
-    CreateRamenManager createRamenManager{ramenHintRepository, createRamenRepository, baseRamenRepository,
-                                          ingredientRepository, foodRepository};
+    RequestRamenManager requestRamenManager{
+        requestRamenRepository, master.m_CreateRamenDataList, storyRepository, storyTrigger, information};
+    CreateRamenManager createRamenManager{
+        ramenHintRepository, createRamenRepository, baseRamenRepository, ingredientRepository, foodRepository};
     RamenCreatePointController ramenCreatePoints{background, timer, clock, parameter};
     RamenHintController ramenHints{parameter};
 
@@ -183,24 +177,25 @@ public:
     SeatManager seatManager{seatObjects, facility, dishWash, fever, random, logger};
     CustomerSpanController customerSpan{timeZone, facility, fever, parameter, random};
     CustomerSelector customerSelector{master.m_CustomerDataList, timeZone, storyTrigger, random};
-    CustomerFoodSelector customerFoodSelector{foodStocker,     storyTrigger, recipeManager, facility,
-                                              tutorialChecker, random,       logger};
-    CustomerManager customerManager{[this](CustomerData data) { return MakeCustomer(std::move(data)); }, fever,
-                                    customerHints};
+    CustomerFoodSelector customerFoodSelector{
+        foodStocker, storyTrigger, recipeManager, facility, tutorialChecker, random, logger};
+    CustomerManager customerManager{
+        [this](CustomerData data) { return MakeCustomer(std::move(data)); }, fever, customerHints};
 
     // The kitchen's dialogs, and what cooks for them.
     RecipeDetail recipeDetail{
         dialogs,
         {player, stamina, recipeManager, recipeDetailRepository, foodEventHandler, fever, tutorialChecker},
         localize};
-    FoodManager foodManager{{foodEventHandler, foodCooker, foodStocker, recipeManager, recipeDetailRepository,
-                             recipeDetail, createRamenManager, information, interstitial},
-                            modalChanger,
-                            logger};
-    Recipe recipe{dialogs,
-                  {player, stamina, recipeManager, recipeDetailRepository, foodManager, foodStocker, interstitial,
-                   tutorialChecker},
-                  localize};
+    FoodManager foodManager{
+        {foodEventHandler, foodCooker, foodStocker, recipeManager, recipeDetailRepository, recipeDetail,
+         createRamenManager, information, interstitial},
+        modalChanger, logger};
+    Recipe recipe{
+        dialogs,
+        {player, stamina, recipeManager, recipeDetailRepository, foodManager, foodStocker, interstitial,
+         tutorialChecker},
+        localize};
     RecipeComplete recipeComplete{dialogs};
     FacilityListModal facilityList{dialogs, facility, facilityRepository, player, information, localize};
 
@@ -214,87 +209,60 @@ public:
     SnsShare snsShare{dialogs, shareService, errorModalRepository};
 
     // The dialogs of ramen development.
-    RequestRamenReceipt requestRamenReceipt{dialogs, requestRamenManager, delivery, ramenHelpChecker,
-                                            master.m_CustomerDataList};
+    RequestRamenReceipt requestRamenReceipt{
+        dialogs, requestRamenManager, delivery, ramenHelpChecker, master.m_CustomerDataList};
     RequestRamenModal requestRamen{dialogs, requestRamenManager, createRamenManager, interstitial};
     RequestRamenCreated requestRamenCreated{dialogs, createRamenManager};
     BaseRamenRecipeModal basePicker{dialogs, createRamenManager, recipeManager};
     IngredientModal ingredientPicker{dialogs, createRamenManager, recipeManager, ingredientRepository};
     RamenHint ramenHint{dialogs, createRamenManager, ramenHints};
     RamenHelp ramenHelp{dialogs, ramenHelpChecker, information};
-    CreateRamenModal createRamen{dialogs,
-                                 {createRamenManager, basePicker, ingredientPicker, localize, requestRamenManager,
-                                  ramenCreatePoints, ramenHints, information, ramenHelpChecker, rewardChecker,
-                                  base.adManager, interstitial}};
+    CreateRamenModal createRamen{
+        dialogs,
+        {createRamenManager, basePicker, ingredientPicker, localize, requestRamenManager, ramenCreatePoints, ramenHints,
+         information, ramenHelpChecker, rewardChecker, base.adManager, interstitial}};
 
     // The dialogs of deliveries and rewards.
     DeliveryRecipeModal deliveryPicker{dialogs, recipeManager};
-    DeliveryModal deliveryModal{dialogs,  deliveryModalRepository,  delivery, deliveryPicker,
-                                localize, master.m_CustomerDataList};
+    DeliveryModal deliveryModal{
+        dialogs, deliveryModalRepository, delivery, deliveryPicker, localize, master.m_CustomerDataList};
     DeliveryResult deliveryResult{dialogs, delivery, player, storyRepository, localize, master.m_CustomerDataList};
-    RewardModal rewardModal{dialogs, rewardChecker, base.adManager,    tvView,
-                            stamina, fever,         ramenCreatePoints, information};
+    RewardModal rewardModal{
+        dialogs, rewardChecker, base.adManager, tvView, stamina, fever, ramenCreatePoints, information};
 
     // The stories' dialogs.
-    StoryDetailRepository storyDetailRepository;
     StoryListModal storyList{dialogs, storyDetailRepository, storyTrigger, interstitial, localize, logger};
     StoryDetail storyDetail{dialogs, storyDetailRepository, storyRepository, storyTrigger, master, localize};
-    StoryPlayer storyPlayer{dialogs,  storyRepository, storyTrigger,        recipeManager, information,
-                            timeZone, interstitial,    requestRamenManager, localize};
+    StoryPlayer storyPlayer{
+        dialogs, storyRepository, storyTrigger, recipeManager, information, timeZone, interstitial, requestRamenManager,
+        localize};
     StoryLog storyLog{dialogs, storyRepository};
 
-    // The main loop.
+    // The main loop. It comes after the week, so that a return resets the hints before it seats anybody.
     GameManager gameManager{
-        {player,        customerManager, seatManager,       customerSelector,    customerFoodSelector,
-         customerSpan,  recipeManager,   foodEventHandler,  requestRamenManager, ramenHelpChecker,
-         storyTrigger,  storyRepository, tutorialChecker,   information,         hintRepository,
-         rewardChecker, delivery,        localNotification, modalChanger,        loadChecker,
-         audio,         localize},
-        background,
-        parameter,
-        clock,
-        random};
-    SaveDataManager saveDataManager{{tutorialChecker,
-                                     ramenHelpChecker,
-                                     player,
-                                     stamina,
-                                     facilityRepository,
-                                     facility,
-                                     customerSpan,
-                                     dishWash,
-                                     seatManager,
-                                     requestRamenManager,
-                                     foodStocker,
-                                     customerFoodSelector,
-                                     foodCooker,
-                                     storyTrigger,
-                                     recipeManager,
-                                     storyRepository,
-                                     storyPlayer,
-                                     customerHints,
-                                     delivery,
-                                     timeZone,
-                                     customerManager,
-                                     rewardChecker,
-                                     review,
-                                     ramenCreatePoints,
-                                     ramenHints,
-                                     ingredientRepository},
-                                    base.saveFiles,
-                                    loadChecker,
-                                    master,
-                                    clock,
-                                    logger};
+        {player, customerManager, seatManager, customerSelector, customerFoodSelector, customerSpan, recipeManager,
+         foodEventHandler, requestRamenManager, ramenHelpChecker, storyTrigger, storyRepository, tutorialChecker,
+         information, hintRepository, rewardChecker, delivery, localNotification, modalChanger, loadChecker, audio,
+         localize},
+        background, parameter, clock, random};
+
+    // Saving and loading, with everyone who keeps a part of the game.
+    SaveDataManager saveDataManager{
+        {tutorialChecker, ramenHelpChecker, player, stamina, facilityRepository, facility, customerSpan, dishWash,
+         seatManager, requestRamenManager, foodStocker, customerFoodSelector, foodCooker, storyTrigger, recipeManager,
+         storyRepository, storyPlayer, customerHints, delivery, timeZone, customerManager, rewardChecker, review,
+         ramenCreatePoints, ramenHints, ingredientRepository},
+        base.saveFiles, loadChecker, master, clock, logger};
 
     // The first five minutes and the last.
-    Tutorial tutorial{dialogs,
-                      tutorialChecker,
-                      {gameManager, recipe, recipeDetail, recipeDetailRepository, recipeManager, foodRepository,
-                       foodEventHandler, foodManager, dishWash},
-                      logger};
-    Ending ending{dialogs,         storyRepository, storyTrigger,         base.staticCanvas.audioVolumeController,
-                  saveDataManager, review,          errorModalRepository, transition,
-                  runtime};
+    Tutorial tutorial{
+        dialogs, tutorialChecker,
+        {gameManager, recipe, recipeDetail, recipeDetailRepository, recipeManager, foodRepository, foodEventHandler,
+         foodManager, dishWash},
+        logger};
+    Ending ending{
+        dialogs, storyRepository, storyTrigger, base.staticCanvas.audioVolumeController, saveDataManager, review,
+        errorModalRepository, transition, runtime};
 
     // The shop screen.
     Hint hint{dialogs, hintRepository, localize};
@@ -302,12 +270,14 @@ public:
     PhoneView& phoneView =
         Attach<PhoneView>("PhoneView", delivery, deliveryModalRepository, audio, modalChanger, requestRamenManager);
     BgmController bgm{loadChecker, fever, ending, setting, audio};
-    Game game{{player, stamina, timeZone, recipeManager, storyTrigger, requestRamenManager, tutorialChecker,
-               saveDataManager, errorModalRepository},
-              dialogs,
-              transition,
-              runtime};
+    Game game{
+        {player, stamina, timeZone, recipeManager, storyTrigger, requestRamenManager, tutorialChecker, saveDataManager,
+         errorModalRepository},
+        dialogs, transition, runtime};
+
+    // Last, since it runs every menu and dialog above.
     GameScene scene{sceneContext, game, saveDataManager, localNotification, errorModalRepository};
+    // clang-format on
 
 private:
     std::unique_ptr<ICustomer> MakeCustomer(CustomerData data);
