@@ -1,7 +1,6 @@
 #include "game/GameScene.h"
 
 #include "engine/Runtime.h"
-#include "engine/core/Log.h"
 #include "foundation/contracts/Services.h"
 #include "foundation/contracts/Title.h"
 #include "foundation/data/ScreenIndex.h"
@@ -46,15 +45,8 @@ Task<> GameScene::Init()
 void GameScene::SaveForBackground()
 {
     m_Report.StopActivities();
-    try
-    {
-        m_SaveDataManager.Save();
-    }
-    catch (const std::exception& failure)
-    {
-        Engine::Log::Write(fmt::format("the game could not be saved: {}", failure.what()));
+    if (!m_SaveDataManager.TrySave())
         ReportFailedSave().Forget(m_Report);
-    }
 }
 
 // No frame runs in the background, so this goes on when the player is back.

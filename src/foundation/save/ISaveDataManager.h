@@ -21,6 +21,8 @@ public:
     virtual Observable<>& onBeforeSave() = 0;
     // Does nothing before loading has ended. A failure to write is thrown, and the old file stands.
     virtual void Save() = 0;
+    // The same, but a failure is logged and gives false. It is then for the caller to tell the player.
+    [[nodiscard]] virtual bool TrySave() = 0;
     [[nodiscard]] virtual LoadResult Load() = 0;
 };
 }

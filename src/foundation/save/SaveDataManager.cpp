@@ -33,6 +33,20 @@ void SaveDataManager::Save()
     m_Files.game.Write(SaveText::Write(Gather()));
 }
 
+bool SaveDataManager::TrySave()
+{
+    try
+    {
+        Save();
+        return true;
+    }
+    catch (const std::exception& failure)
+    {
+        Engine::Log::Write(fmt::format("the game could not be saved: {}", failure.what()));
+        return false;
+    }
+}
+
 LoadResult SaveDataManager::Load()
 {
     if (m_Owners.tutorial.isTutorial && !m_Files.game.Exists())

@@ -59,6 +59,7 @@ public:
 
     Observable<>& onBeforeSave() override { return m_OnBeforeSave; }
     void Save() override;
+    bool TrySave() override;
     LoadResult Load() override;
 
     // What a save would hold now.

@@ -1,7 +1,6 @@
 #include "game/screen/Game.h"
 
 #include "engine/Runtime.h"
-#include "engine/core/Log.h"
 #include "foundation/contracts/Game.h"
 #include "foundation/contracts/Kitchen.h"
 #include "foundation/contracts/Ramen.h"
@@ -89,24 +88,10 @@ void Game::OnBack()
     if (m_Shop.tutorial.isTutorial || m_IsMoveScene || m_ModalChanger.HasActive() || m_ModalChanger.HasReserve())
         return;
     m_AudioPlayer.Sound(SoundNameKeys::seCancel);
-    if (TrySave())
-        MoveScene().Forget();
-}
-
-bool Game::TrySave()
-{
-    try
-    {
-        m_Shop.saveDataManager.Save();
-        return true;
-    }
-    catch (const std::exception& failure)
-    {
-        Engine::Log::Write(fmt::format("the game could not be saved: {}", failure.what()));
-        m_Shop.errorRepository.errorMessageKey = ErrorModalRepository::saveFailedKey;
-        m_ModalChanger.Push(ModalIndex::Error);
-        return false;
-    }
+    if (m_Shop.saveDataManager.TrySave())
+        return MoveScene().Forget();
+    m_Shop.errorRepository.errorMessageKey = ErrorModalRepository::saveFailedKey;
+    m_ModalChanger.Push(ModalIndex::Error);
 }
 
 Task<> Game::MoveScene()

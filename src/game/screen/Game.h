@@ -45,7 +45,6 @@ public:
 private:
     Task<> OpenTutorial();
     void OnBack();
-    bool TrySave();
     Task<> MoveScene();
 
     Shop m_Shop;

@@ -66,27 +66,13 @@ void Ending::Dismiss()
         return m_Changer.Pop();
 
     m_Repository.SetMainStorySaveData({});
-    if (TrySave())
+    if (m_SaveDataManager.TrySave())
         return ReturnToTitle().Forget();
 
     // Leaving the shop now would lose all that has happened since the last save.
     m_Changer.Pop();
     m_ErrorRepository.errorMessageKey = ErrorModalRepository::saveFailedKey;
     m_Changer.Push(ModalIndex::Error);
-}
-
-bool Ending::TrySave()
-{
-    try
-    {
-        m_SaveDataManager.Save();
-        return true;
-    }
-    catch (const std::exception& failure)
-    {
-        Engine::Log::Write(fmt::format("the game could not be saved: {}", failure.what()));
-        return false;
-    }
 }
 
 Task<> Ending::ReturnToTitle()

@@ -47,7 +47,6 @@ public:
 private:
     void OnBack() override {}
     void Dismiss() override;
-    bool TrySave();
     Task<> ReturnToTitle();
 
     IStoryRepository& m_Repository;
