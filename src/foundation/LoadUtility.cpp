@@ -74,4 +74,9 @@ void ReleaseIcon(Engine::Image& image)
 {
     image.SetSprite(nullptr);
 }
+
+void ReleaseSprite(const Engine::Sprite*& sprite)
+{
+    sprite = nullptr;
+}
 }

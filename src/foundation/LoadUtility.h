@@ -24,6 +24,7 @@ const Engine::Sprite* LoadCustomerImage(Engine::Image& image, int customerId);
 const Engine::Sprite* LoadCustomerFacialImage(Engine::Image& image, int customerId, TalkData::Face faceType);
 const Engine::Sprite* LoadFacilityIcon(Engine::Image& image, std::string_view facilityImageName);
 
-// Blanks the image. Sprites are shared, so there is nothing else to release.
+// Sprites are shared, so to release one is only to let go of it.
 void ReleaseIcon(Engine::Image& image);
+void ReleaseSprite(const Engine::Sprite*& sprite);
 }

@@ -126,6 +126,11 @@ void CheckTalk(const MasterData& master, int talkId, int tellerId, bool isPlayed
     Require(hasRow && (!isPlayed || FindById(master.m_StoryDataList, talkId)), "there is no such talk", talkId);
 }
 
+bool IsWaitingForFood(const CustomerData& guest)
+{
+    return guest.m_NextFoodData && guest.m_NextFoodData->m_Id > 0;
+}
+
 void CheckGuest(const CustomerData& guest, const MasterData& master)
 {
     using State = CustomerData::State;
@@ -134,15 +139,14 @@ void CheckGuest(const CustomerData& guest, const MasterData& master)
     RequireRange("a guest's state", guest.m_State, State::Empty, State::Destroy);
     RequireRange("a guest's seat", guest.m_SeatData.m_Id, 1, Capacity(master, FacilityEffect::CustomerSeat));
 
-    const bool isWaitingForFood = guest.m_NextFoodData && guest.m_NextFoodData->m_Id > 0;
-    RequireRange("a guest's dishes", SizeOf(guest.m_OrderFoodList) + isWaitingForFood, 0, s_DishesPerGuestMax);
+    RequireRange("a guest's dishes", SizeOf(guest.m_OrderFoodList) + IsWaitingForFood(guest), 0, s_DishesPerGuestMax);
     for (const FoodEatTimer& dish : guest.m_OrderFoodList)
         CheckFood(dish.m_FoodData);
     if (guest.m_NextFoodData)
         CheckFood(*guest.m_NextFoodData);
 
     if (guest.m_State == State::Order)
-        Require(isWaitingForFood, "a guest has ordered nothing", id);
+        Require(IsWaitingForFood(guest), "a guest has ordered nothing", id);
     if (guest.m_State == State::Story)
     {
         Require(guest.m_TalkData && guest.m_TalkData->m_PlayTalkId != 0, "a guest has no story to tell", id);
@@ -159,7 +163,7 @@ void CheckOrders(const SaveData& save)
     {
         const bool isServable =
             guest.m_State == CustomerData::State::Order || guest.m_State == CustomerData::State::Eat;
-        if (isServable && guest.m_NextFoodData && guest.m_NextFoodData->m_Id > 0)
+        if (isServable && IsWaitingForFood(guest))
             ++orders[guest.m_NextFoodData->m_Id];
     }
     for (const auto [foodId, count] : orders)

@@ -45,13 +45,13 @@ FontManager::FontManager(Engine::FontLibrary& fonts, Engine::StringTables& strin
 
 Task<> FontManager::InitFont()
 {
-    LoadFonts(m_Language);
+    SetDynamicFont(m_Language);
     co_return;
 }
 
 Task<> FontManager::ChangeLanguage(std::string language)
 {
-    LoadFonts(language);
+    SetDynamicFont(language);
     m_Language = language;
     m_Strings.SelectLocale(language);
     co_return;
@@ -75,7 +75,7 @@ std::vector<std::string> FontManager::AddressesFor(std::string_view locale)
 }
 
 // The old chain stands until the new one is whole: what they share is not loaded again, and a failure changes nothing.
-void FontManager::LoadFonts(std::string_view locale)
+void FontManager::SetDynamicFont(std::string_view locale)
 {
     if (const std::string_view language = FontLanguageOf(locale); HasOwnFonts(language))
         Engine::Log::Debug("{} 動的フォント対応", language);

@@ -2,13 +2,11 @@
 
 #include "foundation/Prelude.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine
 {
-class Font;
 class FontLibrary;
 class StringTables;
 }
@@ -31,7 +29,7 @@ public:
     static std::vector<std::string> AddressesFor(std::string_view locale);
 
 private:
-    void LoadFonts(std::string_view locale);
+    void SetDynamicFont(std::string_view locale);
 
     Engine::FontLibrary& m_Fonts;
     Engine::StringTables& m_Strings;

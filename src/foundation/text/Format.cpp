@@ -10,15 +10,10 @@ namespace Kettlemoor
 {
 namespace
 {
-std::size_t SignLength(const std::string& number)
-{
-    return number.starts_with('-') ? 1 : 0;
-}
-
 std::string PadWithZeros(std::string number, std::size_t width)
 {
-    const std::size_t digits = number.size() - SignLength(number);
-    return number.insert(SignLength(number), width - std::min(width, digits), '0');
+    const std::size_t sign = number.starts_with('-') ? 1 : 0;
+    return number.insert(sign, width - std::min(width, number.size() - sign), '0');
 }
 
 // What stands for "1" or "1:00", if anything does.
@@ -47,13 +42,5 @@ std::string Detail::Fill(std::string_view text, std::initializer_list<std::strin
         text.remove_prefix(value ? close + 1 : 1);
     }
     return filled;
-}
-
-std::string FormatCoin(int coin)
-{
-    std::string text = std::to_string(coin);
-    for (std::size_t end = text.size(); end > SignLength(text) + 3; end -= 3)
-        text.insert(end - 3, ",");
-    return text;
 }
 }

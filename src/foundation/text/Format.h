@@ -28,7 +28,4 @@ std::string Format(std::string_view text, const Args&... args)
 {
     return Detail::Fill(text, {Detail::TextOf(args)...});
 }
-
-// "1,234,567".
-std::string FormatCoin(int coin);
 }

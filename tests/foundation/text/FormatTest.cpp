@@ -17,13 +17,5 @@ TEST(Format, LeavesSlipsAndValuesAsTheyAre)
     EXPECT_EQ(Format("{} {2} {-1} {name} {{0} {0", 1), "{} {2} {-1} {name} {1 {0");
     EXPECT_EQ(Format("{0}{1}", "{1}", "%s"), "{1}%s");
 }
-
-TEST(Format, GroupsCoinsInThousands)
-{
-    const std::pair<int, const char*> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {9'999'999, "9,999,999"}, {-123'456, "-123,456"}};
-    for (const auto& [coin, text] : cases)
-        EXPECT_EQ(FormatCoin(coin), text);
-}
 }
 }
