@@ -39,11 +39,13 @@ Game::Game(const Shop& shop, DialogContext& dialogs, ITransition& transition, En
         *this, [this](const CustomerPaymentResultData& payment) { m_Presenter.GenerateCoin(payment); });
     shop.player.onLevelUp().Subscribe(*this, [this] { m_Presenter.LevelUp(); });
     shop.stamina.onFullRecover().Subscribe(*this, [this] { m_Presenter.FullRecoverStamina(); });
-    shop.recipes.onSetNewFlag().Changes().Subscribe(*this, [this](bool isNew) { m_Presenter.SetNewRecipe(isNew); });
-    shop.storyTrigger.onSetNewFlag().Changes().Subscribe(*this,
-                                                         [this](bool isNew) { m_Presenter.SetNewCustomer(isNew); });
-    shop.requests.onSetNewFlag().Changes().Subscribe(*this,
-                                                     [this](bool isNew) { m_Presenter.SetNewRequestRamen(isNew); });
+
+    const auto showBadge = [this](Observable<bool>& flag, void (GamePresenter::*set)(bool)) {
+        flag.Subscribe(*this, std::bind_front(set, &m_Presenter));
+    };
+    showBadge(shop.recipes.onSetNewFlag().Changes(), &GamePresenter::SetNewRecipe);
+    showBadge(shop.storyTrigger.onSetNewFlag().Changes(), &GamePresenter::SetNewCustomer);
+    showBadge(shop.requests.onSetNewFlag().Changes(), &GamePresenter::SetNewRequestRamen);
 
     // The guests are saved as having paid, so their coins must be in the purse by then.
     shop.saveDataManager.onBeforeSave().Subscribe(*this, [this] { m_Presenter.SettleCoins(); });

@@ -9,17 +9,13 @@
 namespace Kettlemoor
 {
 GameHeaderView::GameHeaderView(Node& node)
-    : ViewBase(node), m_WeekDay(Attach<ChangeTimeInformationView>("m_WeekDay")),
+    : ShopBar(node), m_WeekDay(Attach<ChangeTimeInformationView>("m_WeekDay")),
       m_CoinGenerator(Attach<CoinGenerator>("m_CoinGenerator",
                                             *Service<Pendral::ISceneAnchorSelector>().Get(SceneAnchorIndex::CoinArea),
                                             Service<IAudioPlayer>(), Service<Parameter>()))
 {
-    Part<ButtonBase>("m_ShareButton").onClickObserve().Subscribe(*this, [this] {
-        m_ChangeModalIndex.Publish(ModalIndex::Share);
-    });
-    Part<ButtonBase>("m_SettingButton").onClickObserve().Subscribe(*this, [this] {
-        m_ChangeModalIndex.Publish(ModalIndex::Setting);
-    });
+    Opens("m_ShareButton", ModalIndex::Share);
+    Opens("m_SettingButton", ModalIndex::Setting);
 }
 
 Observable<int>& GameHeaderView::onAddCoin()
@@ -78,18 +74,5 @@ Task<> GameHeaderView::HighlightWeekDay()
     co_await Pendral::AnimationUtility::AnimationAsync(m_ChangeWeekDayAnimator, "On");
     m_ChangeWeekDayTime.color = m_CountdownColor;
     m_ChangeWeekDayAnimator.Play("Off");
-}
-
-void GameHeaderView::Flourish::Play()
-{
-    StopActivities();
-    Run().Forget();
-}
-
-Task<> GameHeaderView::Flourish::Run()
-{
-    m_Animator.SetActive(true);
-    co_await Pendral::AnimationUtility::AnimationAsync(m_Animator, "MoveIn");
-    m_Animator.SetActive(false);
 }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "foundation/ViewKit.h"
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/TimeZoneData.h"
+#include "framework/views/Flourish.h"
+#include "game/screen/ShopBar.h"
 
 namespace Kettlemoor
 {
@@ -11,12 +12,11 @@ class CoinGenerator;
 struct CustomerPaymentResultData;
 
 // The bar across the top of the shop: level, coins, stamina and the weekday. Earned coins fly to it.
-class GameHeaderView : public ViewBase
+class GameHeaderView : public ShopBar
 {
 public:
     explicit GameHeaderView(Node& node);
 
-    Observable<ModalIndex>& changeModalIndex() { return m_ChangeModalIndex; }
     // One coin's share.
     Observable<int>& onAddCoin();
 
@@ -32,20 +32,6 @@ public:
     void FullRecoverStamina() { m_StaminaFullRecover.Play(); }
 
 private:
-    // Shown for as long as its "MoveIn" lasts. Playing it again starts it over.
-    class Flourish : public Owner
-    {
-    public:
-        explicit Flourish(Animator& animator) : m_Animator(animator) {}
-
-        void Play();
-
-    private:
-        Task<> Run();
-
-        Animator& m_Animator;
-    };
-
     Task<> HighlightWeekDay();
 
     Label& m_Level = Part<Label>("m_Level");
@@ -58,8 +44,8 @@ private:
     Animator& m_StaminaRecoverCountAnimator = Part<Animator>("m_StaminaRecoverCountAnimator");
     Label& m_ChangeWeekDayTime = Part<Label>("m_ChangeWeekDayTime");
     Animator& m_ChangeWeekDayAnimator = Part<Animator>("m_ChangeWeekDayAnimator");
-    Flourish m_LevelUp{Part<Animator>("m_LevelUpObject")};
-    Flourish m_StaminaFullRecover{Part<Animator>("m_StaminaFullRecoverObject")};
+    Pendral::Flourish m_LevelUp{Part<Animator>("m_LevelUpObject")};
+    Pendral::Flourish m_StaminaFullRecover{Part<Animator>("m_StaminaFullRecoverObject")};
     ChangeTimeInformationView& m_WeekDay;
     CoinGenerator& m_CoinGenerator;
 
@@ -67,6 +53,5 @@ private:
     Owner m_Highlight;
     TimeZone m_BeforeTimeZone = TimeZone::Empty;
     int m_BeforeStamina = 0;
-    Subject<ModalIndex> m_ChangeModalIndex;
 };
 }

@@ -6,10 +6,9 @@ GamePresenter::GamePresenter(ITemplateLoader& loader)
     : m_Bar(loader, "GameView", ViewLife::Kept, SceneAnchorIndex::StandardCanvas),
       m_Header(loader, "HeaderView", ViewLife::Kept, SceneAnchorIndex::HeaderArea)
 {
-    m_Bar.onViewCreated().Subscribe(
-        *this, [this](GameView* bar) { m_ChangeModalIndex.Relay(*this, bar->changeModalIndex()); });
+    m_Bar.onViewCreated().Subscribe(*this, [this](GameView* bar) { Follow(*bar); });
     m_Header.onViewCreated().Subscribe(*this, [this](GameHeaderView* header) {
-        m_ChangeModalIndex.Relay(*this, header->changeModalIndex());
+        Follow(*header);
         m_OnAddCoin.Relay(*this, header->onAddCoin());
     });
 }
@@ -31,6 +30,12 @@ Task<> GamePresenter::Open(PlayerViewData playerData, StaminaViewData staminaDat
     co_await WhenAll(m_Bar.Open(), m_Header.Open());
 }
 
+Task<> GamePresenter::Open()
+{
+    co_await NextFrame();
+    throw std::logic_error("not implemented");
+}
+
 Task<> GamePresenter::Close()
 {
     co_await WhenAll(m_Bar.Close(), m_Header.Close());
@@ -40,5 +45,11 @@ void GamePresenter::Dispose()
 {
     StopActivities();
     m_Bar.Dispose();
+}
+
+void GamePresenter::Follow(ShopBar& bar)
+{
+    m_ChangeModalIndex.Relay(*this, bar.changeModalIndex());
+    m_ChangeMenuIndex.Relay(*this, bar.changeMenuIndex());
 }
 }

@@ -7,18 +7,21 @@
 namespace Kettlemoor
 {
 // Owns the bottom bar and the header. What it is told before they exist is dropped: the opening data make up for it.
-class GamePresenter : public Owner
+class GamePresenter : public Pendral::IPresenter, public Owner
 {
 public:
     explicit GamePresenter(ITemplateLoader& loader);
 
     Observable<ModalIndex>& changeModalIndex() { return m_ChangeModalIndex; }
+    Observable<MenuIndex>& changeMenuIndex() { return m_ChangeMenuIndex; }
     Observable<int>& onAddCoin() { return m_OnAddCoin; }
 
     Task<> Open(PlayerViewData playerData, StaminaViewData staminaData, TimeZoneViewData timeZoneData, bool isNewRecipe,
                 bool isNewCustomer, bool isNewRequestRamen);
-    Task<> Close();
-    void Dispose();
+    // Fails: the bars cannot open with nothing to show.
+    Task<> Open() override;
+    Task<> Close() override;
+    void Dispose() override;
 
     void UpdatePlayerData(const PlayerViewData& data) { Tell(m_Header, &GameHeaderView::UpdatePlayerData, data); }
     void UpdateCoin(int coin) { Tell(m_Header, &GameHeaderView::UpdateCoin, coin); }
@@ -33,6 +36,8 @@ public:
     void SetNewRequestRamen(bool isNew) { Tell(m_Bar, &GameView::SetNewRequestRamen, isNew); }
 
 private:
+    void Follow(ShopBar& bar);
+
     template <class View, class Operation, class... Args>
     static void Tell(const Presenter<View>& presenter, Operation operation, const Args&... args)
     {
@@ -43,6 +48,7 @@ private:
     Presenter<GameView> m_Bar;
     Presenter<GameHeaderView> m_Header;
     Subject<ModalIndex> m_ChangeModalIndex;
+    Subject<MenuIndex> m_ChangeMenuIndex;
     Subject<int> m_OnAddCoin;
 };
 }

@@ -2,16 +2,12 @@
 
 namespace Kettlemoor
 {
-GameView::GameView(Node& node) : ViewBase(node)
+GameView::GameView(Node& node) : ShopBar(node)
 {
-    const auto opens = [this](std::string_view button, ModalIndex index) {
-        Part<ButtonBase>(button).onClickObserve().Subscribe(*this,
-                                                            [this, index] { m_ChangeModalIndex.Publish(index); });
-    };
-    opens("m_RecipeButton", ModalIndex::Recipe);
-    opens("m_FacilityButton", ModalIndex::Facility);
-    opens("m_CustomerButton", ModalIndex::StoryList);
-    opens("m_MakeoverButton", ModalIndex::RequestRamen);
+    Opens("m_RecipeButton", ModalIndex::Recipe);
+    Opens("m_FacilityButton", ModalIndex::Facility);
+    Opens("m_CustomerButton", ModalIndex::StoryList);
+    Opens("m_MakeoverButton", ModalIndex::RequestRamen);
 }
 
 Task<> GameView::Open()

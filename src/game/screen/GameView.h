@@ -1,17 +1,14 @@
 #pragma once
 
-#include "foundation/ViewKit.h"
-#include "foundation/data/ScreenIndex.h"
+#include "game/screen/ShopBar.h"
 
 namespace Kettlemoor
 {
 // The bottom bar: four buttons, three of which can wear a badge.
-class GameView : public ViewBase
+class GameView : public ShopBar
 {
 public:
     explicit GameView(Node& node);
-
-    Observable<ModalIndex>& changeModalIndex() { return m_ChangeModalIndex; }
 
     Task<> Open() override;
 
@@ -24,6 +21,5 @@ private:
     Node& m_NewCustomer = Part("m_NewCustomer");
     Node& m_NewRamen = Part("m_NewRamen");
     Node& m_Fade = Part("m_Fade");
-    Subject<ModalIndex> m_ChangeModalIndex;
 };
 }
