@@ -23,10 +23,10 @@ GameInformationObjectManager::GameInformationObjectManager(Node& node, IFeverChe
 {
 }
 
-template <class View, class... Args>
-View& GameInformationObjectManager::Show(std::string_view notice, const Args&... args)
+template <class View>
+View& GameInformationObjectManager::Show(std::string_view notice)
 {
-    return Part<Prototype>(notice).template Copy<View>(m_NoticeArea, args...);
+    return Part<Prototype>(notice).template Copy<View>(m_NoticeArea);
 }
 
 template <class View, class Entry>
@@ -35,7 +35,7 @@ bool GameInformationObjectManager::Advance(NoticeQueue<Entry>& queue, std::strin
     if (const std::optional<Entry> due = queue.Advance(DeltaTime()))
     {
         m_AudioPlayer.Sound(sound);
-        Show<View>(notice, *due);
+        Show<View>(notice).Init(*due);
     }
     return queue.IsEmpty();
 }
@@ -55,7 +55,7 @@ void GameInformationObjectManager::SetOverStock()
 // The points are earned in a dialog, so this one goes over the dialogs.
 void GameInformationObjectManager::SetRamenHintPoint(const std::string& pointText)
 {
-    Part<Prototype>("m_RamenHintPoint").Copy<RamenHintPointGetInformationView>(m_ModalArea, pointText);
+    Part<Prototype>("m_RamenHintPoint").Copy<RamenHintPointGetInformationView>(m_ModalArea).Init(pointText);
 }
 
 void GameInformationObjectManager::SetNewRecipe(const std::vector<FoodMasterData>& foodList)
@@ -93,10 +93,10 @@ void GameInformationObjectManager::UpdateShopNews()
     {
         if (!AdvanceSharedWait())
             return;
-        Show<StaminaRecover>("m_StaminaRecover", std::exchange(m_SetRecoverStamina, {}));
+        Show<StaminaRecover>("m_StaminaRecover").Init(std::exchange(m_SetRecoverStamina, {}));
     }
     if (const auto entry = m_NewFacilityQueue.Advance(DeltaTime()))
-        Show<NewFacilityInformation>("m_NewFacility", *entry);
+        Show<NewFacilityInformation>("m_NewFacility").SetLocalizeEntry(*entry);
 }
 
 // Likewise, but without regard to the shop's news.

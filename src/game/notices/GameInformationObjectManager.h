@@ -42,8 +42,8 @@ private:
     // True when the queue is empty, and so lets the next one have its turn.
     template <class View, class Entry>
     bool Advance(NoticeQueue<Entry>& queue, std::string_view notice, std::string_view sound);
-    template <class View, class... Args>
-    View& Show(std::string_view notice, const Args&... args);
+    template <class View>
+    View& Show(std::string_view notice);
 
     IAudioPlayer& m_AudioPlayer;
     IFeverChecker& m_FeverChecker;

@@ -19,45 +19,50 @@ void NoticeView::Update()
         GetNode().Destroy();
 }
 
-EntryNoticeView::EntryNoticeView(Node& node, std::string_view localizeEntry) : NoticeView(node)
+void NewFacilityInformation::SetLocalizeEntry(std::string_view localizeEntry)
 {
     Part<Label>("m_Text").Bind("UI", localizeEntry);
 }
 
-RamenHintPointGetInformationView::RamenHintPointGetInformationView(Node& node, std::string getPointText)
-    : NoticeView(node)
+void StaminaRecover::Init(std::string_view localizeEntry)
+{
+    Part<Label>("m_Text").Bind("UI", localizeEntry);
+}
+
+void RamenHintPointGetInformationView::Init(std::string getPointText)
 {
     Part<Label>("m_PointText").SetText(std::move(getPointText));
 }
 
-PictureNoticeView::PictureNoticeView(Node& node, std::string_view table, std::string_view entry)
-    : NoticeView(node, "MoveOut"), m_Icon(Part<Image>("m_Icon"))
-{
-    Part<Label>("m_NameText").Bind(table, entry);
-    m_Animator.Play("MoveIn");
-}
+PictureNoticeView::PictureNoticeView(Node& node) : NoticeView(node, "MoveOut"), m_Icon(Part<Image>("m_Icon")) {}
 
-PictureNoticeView::PictureNoticeView(Node& node, const FoodMasterData& food)
-    : PictureNoticeView(node, "Food", food.m_NameKey)
+void PictureNoticeView::Init(const FoodMasterData& food)
 {
     LoadUtility::LoadFoodIcon(m_Icon, food.m_Id);
+    MoveIn("Food", food.m_NameKey);
 }
 
-PictureNoticeView::PictureNoticeView(Node& node, const CustomerMasterData& customer)
-    : PictureNoticeView(node, "CharName", customer.m_Name)
+void PictureNoticeView::Init(const CustomerMasterData& customer)
 {
     LoadUtility::LoadCustomerInformationIcon(m_Icon, customer.m_Id);
+    MoveIn("CharName", customer.m_Name);
 }
 
-PictureNoticeView::PictureNoticeView(Node& node, const StoryTriggerData& story)
-    : PictureNoticeView(node, "Episode", story.m_StoryTitle)
+void PictureNoticeView::Init(const StoryTriggerData& story)
 {
     LoadUtility::LoadCustomerInformationIcon(m_Icon, story.m_CharacterId);
+    MoveIn("Episode", story.m_StoryTitle);
 }
 
-PictureNoticeView::PictureNoticeView(Node& node, const RequestRamenData& request)
-    : PictureNoticeView(node, "Ramen", request.m_RequestName)
+void PictureNoticeView::Init(const RequestRamenData& request)
 {
     LoadUtility::LoadCustomerInformationIcon(m_Icon, request.m_CustomerId);
+    MoveIn("Ramen", request.m_RequestName);
+}
+
+void PictureNoticeView::MoveIn(std::string_view table, std::string_view nameEntry)
+{
+    Part<Label>("m_NameText").Bind(table, nameEntry);
+    m_Animator.Play("MoveIn");
 }
 }

@@ -36,33 +36,40 @@ public:
     explicit OverStock(Node& node) : NoticeView(node, "StockFullCutIn") {}
 };
 
-// Says an entry of the table "UI".
-class EntryNoticeView : public NoticeView
+class NewFacilityInformation : public NoticeView
 {
 public:
-    EntryNoticeView(Node& node, std::string_view localizeEntry);
+    using NoticeView::NoticeView;
+    void SetLocalizeEntry(std::string_view localizeEntry);
 };
 
-using NewFacilityInformation = EntryNoticeView;
-using StaminaRecover = EntryNoticeView;
+class StaminaRecover : public NoticeView
+{
+public:
+    using NoticeView::NoticeView;
+    void Init(std::string_view localizeEntry);
+};
 
 class RamenHintPointGetInformationView : public NoticeView
 {
 public:
-    RamenHintPointGetInformationView(Node& node, std::string getPointText);
+    using NoticeView::NoticeView;
+    void Init(std::string getPointText);
 };
 
 // A picture and a name.
 class PictureNoticeView : public NoticeView
 {
 public:
-    PictureNoticeView(Node& node, const FoodMasterData& food);
-    PictureNoticeView(Node& node, const CustomerMasterData& customer);
-    PictureNoticeView(Node& node, const StoryTriggerData& story);
-    PictureNoticeView(Node& node, const RequestRamenData& request);
+    explicit PictureNoticeView(Node& node);
+
+    void Init(const FoodMasterData& food);
+    void Init(const CustomerMasterData& customer);
+    void Init(const StoryTriggerData& story);
+    void Init(const RequestRamenData& request);
 
 private:
-    PictureNoticeView(Node& node, std::string_view table, std::string_view entry);
+    void MoveIn(std::string_view table, std::string_view nameEntry);
 
     Image& m_Icon;
 };
