@@ -14,17 +14,4 @@ void RamenCreatePointGauge::Show(const RamenCreatePointViewData& data)
     m_RamenCreatePointGauge.fillAmount = data.m_Gauge;
     m_RamenCreatePointRecover.SetText(data.m_RecoverSpanStr);
 }
-
-void RamenCreatePointGauge::PlayFullRecover()
-{
-    m_FullRecover.StopActivities();
-    FullRecoverEffect().Forget(m_FullRecover);
-}
-
-Task<> RamenCreatePointGauge::FullRecoverEffect()
-{
-    m_FullRecoverAnimator.SetActive(true);
-    co_await Pendral::AnimationUtility::AnimationAsync(m_FullRecoverAnimator, "MoveIn");
-    m_FullRecoverAnimator.SetActive(false);
-}
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/ViewKit.h"
 #include "foundation/data/RamenViewData.h"
+#include "framework/views/Flourish.h"
 
 namespace Kettlemoor
 {
@@ -12,19 +13,15 @@ public:
     using Component::Component;
 
     void Show(const RamenCreatePointViewData& data);
-    // Starts again if it is still playing.
-    void PlayFullRecover();
+    void PlayFullRecover() { m_FullRecover.Play(); }
 
 private:
-    Task<> FullRecoverEffect();
-
     Label& m_RamenCreatePoint = Part<Label>("m_RamenCreatePoint");
     Label& m_RamenCreatePointRecover = Part<Label>("m_RamenCreatePointRecover");
     Image& m_RamenCreatePointGauge = Part<Image>("m_RamenCreatePointGauge");
     Animator& m_RecoverIconAnimator = Part<Animator>("m_RecoverIconAnimator");
     Animator& m_RecoverCountAnimator = Part<Animator>("m_RecoverCountAnimator");
-    Animator& m_FullRecoverAnimator = Part<Animator>("m_FullRecoverAnimator");
+    Pendral::Flourish m_FullRecover{Part<Animator>("m_FullRecoverAnimator")};
     int m_BeforeRamenCreatePoint = 0;
-    Owner m_FullRecover;
 };
 }
