@@ -27,6 +27,7 @@ public:
     const DeliverySaveData& saveData() const override { return m_SaveData; }
     void SetSaveData(DeliverySaveData saveData) override { m_SaveData = std::move(saveData); }
     // False while the order sheet or the result is open.
+    bool isCalling() const { return m_IsCalling; }
     bool enableOrder() const { return m_EnableOrder; }
     void SetEnableOrder(bool enable) { m_EnableOrder = enable; }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameLifetimeScope.h"
 #include "drive/Nodes.h"
+#include "drive/monkey/Invariants.h"
 #include "engine/platform/Files.h"
 #include "foundation/save/SaveText.h"
 
@@ -39,7 +40,7 @@ Driver::Driver(Options options)
 
 void Driver::Start()
 {
-    m_Process.reset();
+    Kill();
     m_Process = std::make_unique<Process>(m_Options, m_Clock, m_Desktop);
     // Or each run would be dealt the same guests, under the same guids, as the one before.
     ++m_Options.seed;
@@ -49,8 +50,15 @@ void Driver::Start()
 void Driver::Quit()
 {
     Runtime().Quit();
-    Kill();
+    m_Process.reset();
     ThrowIfErrors();
+}
+
+void Driver::Kill()
+{
+    if (m_Process && m_Watcher)
+        m_Watcher->BeforeKill();
+    m_Process.reset();
 }
 
 void Driver::Step()
@@ -59,6 +67,8 @@ void Driver::Step()
     MoveClock(seconds);
     m_PlayTime += seconds;
     Runtime().Frame(seconds);
+    if (m_Watcher)
+        m_Watcher->AfterFrame(*this);
     ThrowIfErrors();
     if (Runtime().IsQuitRequested())
         Quit();
@@ -164,7 +174,6 @@ void Driver::Post(Kind kind, Vec2 point)
 
 void Driver::ThrowIfErrors()
 {
-    if (std::exchange(m_ErrorCount, Engine::Log::ErrorCount()) != Engine::Log::ErrorCount())
-        throw std::runtime_error("the game logged an error");
+    NoErrorWasLoggedSince(std::exchange(m_ErrorCount, Engine::Log::ErrorCount()));
 }
 }

@@ -29,7 +29,17 @@ struct Options
 class Driver
 {
 public:
+    class IWatcher
+    {
+    public:
+        virtual ~IWatcher() = default;
+        virtual void AfterFrame(Driver& driver) = 0;
+        virtual void BeforeKill() = 0;
+    };
+
     explicit Driver(Options options);
+
+    void SetWatcher(std::unique_ptr<IWatcher> watcher) { m_Watcher = std::move(watcher); }
 
     Engine::Runtime& Runtime() { return Running().runtime; }
     Kettlemoor::Application& Application() { return Running().application; }
@@ -53,7 +63,7 @@ public:
     void GoAway(double seconds);
     void MoveClock(double seconds) { m_Clock.Advance(Engine::TimeSpan::FromSeconds(seconds)); }
     void Quit();
-    void Kill() { m_Process.reset(); }
+    void Kill();
     void Start();
 
     // Where a tap would reach the node of that name, if anywhere.
@@ -88,6 +98,7 @@ private:
     Engine::ManualClock m_Clock;
     Desktop m_Desktop;
     std::unique_ptr<Process> m_Process;
+    std::unique_ptr<IWatcher> m_Watcher;
     double m_PlayTime = 0;
     int m_ErrorCount;
 };

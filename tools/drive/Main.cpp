@@ -3,6 +3,7 @@
 #include "drive/Script.h"
 #include "drive/bot/Bot.h"
 #include "drive/check/Check.h"
+#include "drive/monkey/MonkeyRun.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ScratchFolder.h"
@@ -120,6 +121,11 @@ try
         Drive::Driver driver(arguments.Resolve());
         Drive::Bot(driver, botOptions, std::cout).Play();
     });
+
+    long steps = 0;
+    CLI::App* const monkey = parser.add_subcommand("monkey", "Play at random, checking what must always hold");
+    monkey->add_option("--steps", steps, "How many inputs")->required()->check(CLI::PositiveNumber);
+    monkey->callback([&] { Drive::RunMonkey(arguments.Resolve(), steps, std::cout); });
 
     CLI11_PARSE(parser, argc, argv);
     return 0;

@@ -1,6 +1,7 @@
 #include "drive/Nodes.h"
 
 #include "engine/core/Strings.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 
 #include <fmt/format.h>
@@ -105,6 +106,16 @@ void ForEachShown(Node& node, const std::function<void(Node&)>& visit)
     visit(node);
     for (const auto& child : node.Children())
         ForEachShown(*child, visit);
+}
+
+std::vector<Node*> UsableControls(Node& root)
+{
+    std::vector<Node*> found;
+    ForEachShown(root, [&](Node& node) {
+        if (const Control* const control = node.FindComponent<Control>(); control && control->IsInteractable())
+            found.push_back(&node);
+    });
+    return found;
 }
 
 void PrintTree(Node& root, std::ostream& out)

@@ -18,6 +18,9 @@ std::string WhyNotTappable(Engine::Runtime& runtime, std::string_view name);
 // Calls a function for the node and all that is shown below it.
 void ForEachShown(Engine::Node& node, const std::function<void(Engine::Node&)>& visit);
 
+// The shown controls that would answer a tap, whether or not they are covered.
+std::vector<Engine::Node*> UsableControls(Engine::Node& root);
+
 // A line for each shown node that has a name or a text: path, rectangle, text.
 void PrintTree(Engine::Node& root, std::ostream& out);
 }

@@ -2,6 +2,8 @@
 
 #include "drive/Driver.h"
 #include "drive/Nodes.h"
+#include "drive/monkey/Invariants.h"
+#include "drive/monkey/Watch.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Label.h"
@@ -23,13 +25,13 @@ using Json = nlohmann::ordered_json;
 
 constexpr float s_DefaultPatience = 30;
 
-// The words of a line after its command. Double quotes make one word of several.
+// The words of a line after its command, up to any comment. Double quotes make one word of several.
 class Words
 {
 public:
     explicit Words(std::istream& line)
     {
-        for (std::string word; line >> std::quoted(word);)
+        for (std::string word; (line >> std::ws).peek() != '#' && line >> std::quoted(word);)
             m_Words.push_back(word);
     }
 
@@ -191,6 +193,8 @@ const std::map<std::string, void (*)(Driver&, Words&)> s_Commands{
     {"expect", [](Driver& driver, Words& words) { Expect(driver, Comparison(words), 0); }},
     {"shown", [](Driver& driver, Words& words) { ExpectShown(driver, words.Word(), true); }},
     {"hidden", [](Driver& driver, Words& words) { ExpectShown(driver, words.Word(), false); }},
+    {"watch", [](Driver& driver, Words&) { driver.SetWatcher(std::make_unique<Watch>()); }},
+    {"home", [](Driver& driver, Words&) { TheShopCanBeGotBackTo(driver); }},
     {"quit", [](Driver& driver, Words&) { driver.Quit(); }},
 };
 }

@@ -14,6 +14,7 @@ ScratchFolder::ScratchFolder() : m_Path(std::filesystem::temp_directory_path() /
 ScratchFolder::~ScratchFolder()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
+    if (!m_IsKept)
+        std::filesystem::remove_all(m_Path, ignored);
 }
 }

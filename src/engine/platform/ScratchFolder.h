@@ -14,8 +14,11 @@ public:
     ~ScratchFolder();
 
     const std::string& Path() const { return m_Path; }
+    // Leaves it behind after all, for someone to look into.
+    void Keep() { m_IsKept = true; }
 
 private:
     std::string m_Path;
+    bool m_IsKept = false;
 };
 }

@@ -1,0 +1,191 @@
+#include "drive/monkey/Monkey.h"
+
+#include "drive/Nodes.h"
+#include "drive/Script.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <numeric>
+#include <ostream>
+
+namespace Drive
+{
+namespace
+{
+// Each is a search of the whole stage, and most controls are covered while a dialog is open.
+constexpr int s_AimsPerTap = 40;
+
+bool IsInWorld(const Node* node)
+{
+    return node && (node->isWorld || IsInWorld(node->Parent()));
+}
+}
+
+// Not the game's seed itself, or the two would throw the same dice.
+Monkey::Monkey(Driver& driver, std::uint64_t seed, std::ostream& script)
+    : m_Driver(driver), m_Random(Engine::Random(seed).Next()), m_Script(script)
+{
+    Do("watch");
+}
+
+void Monkey::Step()
+{
+    if (--m_StepsLeftInMood < 0)
+    {
+        m_Mood = static_cast<Mood>(Draw({3, 4, 1}));
+        m_StepsLeftInMood = m_Random.Range(20, m_Mood == Mood::Restless ? 100 : 600);
+    }
+
+    Act();
+    if (m_Driver.IsRunning())
+        Pause();
+    if (!m_Driver.IsRunning())
+        Do("restart");
+}
+
+void Monkey::Act()
+{
+    struct Deed
+    {
+        void (Monkey::*carryOut)();
+        // In each mood.
+        float weights[3];
+    };
+    static constexpr Deed deeds[]{
+        {&Monkey::TapControl, {900, 800, 600}}, {&Monkey::TapAnywhere, {20, 40, 50}}, {&Monkey::Drag, {10, 50, 20}},
+        {&Monkey::PressBack, {50, 60, 150}},    {&Monkey::GoAway, {10, 15, 60}},      {&Monkey::JumpClock, {5, 10, 60}},
+        {&Monkey::Restart, {0, 0.5f, 15}},      {&Monkey::GoHome, {5, 5, 20}},
+    };
+
+    std::vector<float> weights;
+    for (const Deed& deed : deeds)
+        weights.push_back(deed.weights[static_cast<int>(m_Mood)]);
+    (this->*deeds[Draw(weights)].carryOut)();
+}
+
+// Often there is none, and the next input comes in the very next frame.
+void Monkey::Pause()
+{
+    constexpr float longest[]{0, 0.1f, 0.6f, 3};
+    const bool isWaitingForCustom = m_Mood == Mood::Serving && IsInBareShop();
+    if (const float seconds = longest[isWaitingForCustom ? Draw({2, 1, 4, 3}) : Draw({9, 4, 6, 1})]; seconds > 0)
+        Do(fmt::format("wait {:.2f}", m_Random.Range(0.f, seconds)));
+}
+
+// What it has seldom tapped attracts it most, and so it gets past the close buttons and into the corners.
+void Monkey::TapControl()
+{
+    Engine::Runtime& runtime = m_Driver.Runtime();
+    std::vector<Node*> controls = UsableControls(runtime.stage.Root());
+    if (m_Mood == Mood::Serving && IsInBareShop() && Chance(0.95f))
+        std::erase_if(controls, std::not_fn(IsInWorld));
+
+    std::vector<float> appeal;
+    for (Node* control : controls)
+        appeal.push_back(1 / std::sqrt(1.f + static_cast<float>(m_TapCounts[LookOf(*control)])));
+
+    for (int aim = 0; aim < s_AimsPerTap && !controls.empty();)
+    {
+        const std::size_t choice = Draw(appeal);
+        Node& control = *controls[choice];
+        controls.erase(controls.begin() + choice);
+        appeal.erase(appeal.begin() + choice);
+
+        const Vec2 point = PointIn(control.ScreenRect());
+        if (!runtime.stage.Canvas().Contains(point))
+            continue;
+        ++aim;
+        if (runtime.input.TapReceiverAt(point) != &control)
+            continue;
+        ++m_TapCounts[LookOf(control)];
+        return Do(fmt::format("tap {} {} # {}", point.x, point.y, control.Path()));
+    }
+    TapAnywhere();
+}
+
+void Monkey::TapAnywhere()
+{
+    const Vec2 point = PointIn(m_Driver.Runtime().stage.Canvas());
+    Do(fmt::format("tap {} {}", point.x, point.y));
+}
+
+void Monkey::Drag()
+{
+    const Vec2 from = PointIn(m_Driver.Runtime().stage.Canvas());
+    const Vec2 to = PointIn(m_Driver.Runtime().stage.Canvas());
+    Do(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
+}
+
+// In the bare shop the key leads out to the title, which is worth doing only now and then.
+void Monkey::PressBack()
+{
+    if (IsInBareShop() && !Chance(m_Mood == Mood::Restless ? 0.2f : 0.01f))
+        return TapControl();
+    Do("back");
+}
+
+void Monkey::GoAway()
+{
+    Do(fmt::format("away {}", SomeSeconds()));
+}
+
+void Monkey::JumpClock()
+{
+    const float seconds = SomeSeconds();
+    Do(fmt::format("clock {}", Chance(0.5f) ? seconds : -seconds));
+}
+
+void Monkey::Restart()
+{
+    Do(Chance(0.3f) ? "restart kill" : "restart");
+}
+
+void Monkey::GoHome()
+{
+    Do("home");
+}
+
+Monkey::Look Monkey::LookOf(Node& control)
+{
+    int parts = 0;
+    ForEachShown(control, [&parts](Node&) { ++parts; });
+    return {m_Dialog, control.Name(), parts};
+}
+
+bool Monkey::IsInBareShop()
+{
+    return m_Driver.Application().Game() && m_Dialog < 0;
+}
+
+std::size_t Monkey::Draw(const std::vector<float>& weights)
+{
+    float lot = m_Random.Range(0.f, std::accumulate(weights.begin(), weights.end(), 0.f));
+    std::size_t index = 0;
+    while (index + 1 < weights.size() && (lot -= weights[index]) >= 0)
+        ++index;
+    return index;
+}
+
+// In whole pixels, to keep the script readable.
+Vec2 Monkey::PointIn(const Engine::Rect& rect)
+{
+    return {std::round(rect.x + rect.width * m_Random.Range(0.f, 1.f)),
+            std::round(rect.y + rect.height * m_Random.Range(0.f, 1.f))};
+}
+
+// From a second to three hours, each order of magnitude as likely as the next; and now and then up to thirty years.
+float Monkey::SomeSeconds()
+{
+    const float digits = Chance(0.05f) ? 9 : 4;
+    return std::round(std::pow(10.f, m_Random.Range(0.f, digits)));
+}
+
+void Monkey::Do(const std::string& line)
+{
+    m_Script << line << std::endl;
+    RunLine(m_Driver, line);
+    if (m_Driver.IsRunning() && std::exchange(m_Dialog, m_Driver.Dialog()) != m_Driver.Dialog())
+        ++m_DialogCounts[m_Dialog];
+}
+}
