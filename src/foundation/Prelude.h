@@ -43,10 +43,14 @@ class ViewBase;
 struct DialogContext;
 enum class SceneAnchorIndex;
 enum class ViewLife;
+template <class Base>
+class ClosableView;
 template <class PresenterType>
 class Dialog;
 template <class ViewType>
 class Presenter;
+template <class Base>
+class QuestionView;
 }
 
 // The everyday words of the engine and the framework, which the game uses without a prefix.
@@ -83,6 +87,7 @@ using Engine::WaitUntil;
 using Engine::WhenAll;
 
 using Pendral::ButtonBase;
+using Pendral::ClosableView;
 using Pendral::Dialog;
 using Pendral::DialogBase;
 using Pendral::DialogContext;
@@ -98,6 +103,7 @@ using Pendral::ITimer;
 using Pendral::ITransition;
 using Pendral::ModalViewBase;
 using Pendral::Presenter;
+using Pendral::QuestionView;
 using Pendral::SceneAnchorIndex;
 using Pendral::TextBase;
 using Pendral::ToggleBase;

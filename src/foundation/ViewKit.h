@@ -6,4 +6,6 @@
 #include "foundation/text/ILocalizeController.h"
 #include "framework/controls/ButtonBase.h"
 #include "framework/controls/TextBase.h"
+#include "framework/views/ClosableView.h"
 #include "framework/views/ModalViewBase.h"
+#include "framework/views/QuestionView.h"

@@ -22,13 +22,6 @@ std::string_view EntryOf(AdRewardType type)
 }
 }
 
-RewardView::RewardView(Node& node) : ModalViewBase(node)
-{
-    Part<ButtonBase>("m_YesButton").onClickObserve().Subscribe(*this, [this] { m_Select.Publish(true); });
-    for (const char* id : {"m_NoButton", "m_MaskButton"})
-        Part<ButtonBase>(id).onClickObserve().Subscribe(*this, [this] { m_Select.Publish(false); });
-}
-
 void RewardView::Set(AdRewardType adRewardType)
 {
     m_Text.Bind("UI", EntryOf(adRewardType));

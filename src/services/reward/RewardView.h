@@ -6,19 +6,17 @@
 namespace Kettlemoor
 {
 // The television close up, showing the programme that goes with a reward.
-class RewardView : public ModalViewBase
+class RewardView : public QuestionView<ModalViewBase>
 {
 public:
-    explicit RewardView(Node& node);
+    using QuestionView::QuestionView;
 
-    // Yes or no. A tap beside the window is a no.
-    Observable<bool>& select() { return m_Select; }
+    Observable<bool>& select() { return m_OnAnswer; }
 
     void Set(AdRewardType adRewardType);
 
 private:
     Label& m_Text = Part<Label>("m_Text");
     Node& m_Programmes = Part("m_Programmes");
-    Subject<bool> m_Select;
 };
 }

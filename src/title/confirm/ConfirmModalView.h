@@ -5,18 +5,16 @@
 
 namespace Kettlemoor
 {
-class ConfirmModalView : public ModalViewBase
+class ConfirmModalView : public QuestionView<ModalViewBase>
 {
 public:
-    explicit ConfirmModalView(Node& node);
+    using QuestionView::QuestionView;
 
-    // True for yes.
-    Observable<bool>& selectConfirm() { return m_SelectConfirm; }
+    Observable<bool>& selectConfirm() { return m_OnAnswer; }
 
     void Set(const ConfirmInfo& info) { m_Info.SetText(info.info); }
 
 private:
     Label& m_Info = Part<Label>("m_Info");
-    Subject<bool> m_SelectConfirm;
 };
 }

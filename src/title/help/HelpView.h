@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/ViewKit.h"
 #include "framework/audio/IAudioPlayer.h"
-#include "title/ClosableView.h"
 
 namespace Kettlemoor
 {

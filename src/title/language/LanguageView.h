@@ -1,6 +1,6 @@
 #pragma once
 
-#include "title/ClosableView.h"
+#include "foundation/ViewKit.h"
 
 namespace Kettlemoor
 {

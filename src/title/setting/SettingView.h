@@ -1,10 +1,10 @@
 #pragma once
 
+#include "foundation/ViewKit.h"
 #include "foundation/data/ScreenIndex.h"
 #include "framework/audio/AudioVolumeController.h"
 #include "framework/audio/IAudioPlayer.h"
 #include "framework/controls/ToggleBase.h"
-#include "title/ClosableView.h"
 #include "title/Links.h"
 
 namespace Kettlemoor

@@ -4,14 +4,9 @@
 
 namespace Kettlemoor
 {
-SnsShareView::SnsShareView(Node& node) : ViewBase(node)
+SnsShareView::SnsShareView(Node& node) : QuestionView(node)
 {
-    const auto answers = [this](std::string_view buttonId, bool isYes) {
-        Part<ButtonBase>(buttonId).onClickObserve().Subscribe(*this, [this, isYes] { Answer(isYes).Forget(); });
-    };
-    answers("m_YesButton", true);
-    answers("m_NoButton", false);
-    answers("m_MaskButton", false);
+    m_OnAnswer.Subscribe(*this, [this](bool isYes) { Answer(isYes).Forget(); });
 }
 
 Task<> SnsShareView::Answer(bool isYes)

@@ -6,7 +6,7 @@
 
 namespace Kettlemoor
 {
-class SnsShareView : public ViewBase
+class SnsShareView : public QuestionView<ViewBase>
 {
 public:
     explicit SnsShareView(Node& node);
