@@ -18,9 +18,7 @@ DishPlaceView::DishPlaceView(Node& node) : Component(node)
 
 void DishPlaceView::SetHint(FoodType type)
 {
-    m_HintIcon.SetActive(type != FoodType::Empty);
-    for (const auto& icon : m_HintIcon.Children())
-        icon->SetActive(icon->Name() == ToString(type));
+    m_HintIcon.SetActive(m_HintIcon.ShowOnly(ToString(type)));
 }
 
 void DishPlaceView::SetFood(int foodId)

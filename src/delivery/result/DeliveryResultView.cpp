@@ -93,8 +93,7 @@ void DeliveryResultView::SetReactions()
         image->SetActive(grade == DeliveryGrade::Perfect);
     for (Node* image : m_CharacterIncorrectImageList)
         image->SetActive(grade != DeliveryGrade::Perfect);
-    for (const auto& stamp : m_Stamp.Children())
-        stamp->SetActive(stamp->Name() == NameOf(grade));
+    m_Stamp.ShowOnly(NameOf(grade));
     m_MessageText1.Bind("UI", Format("STR_DELIVERY_RESULT_GRANDMA_{0}", NameOf(grade)));
     m_MessageText2.Bind("UI", Format("STR_DELIVERY_RESULT_CHEF_{0}", NameOf(grade)));
 }

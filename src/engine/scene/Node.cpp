@@ -135,6 +135,13 @@ void Node::SetActive(bool active)
     RefreshActive();
 }
 
+bool Node::ShowOnly(std::string_view childName)
+{
+    for (const auto& child : m_Children)
+        child->SetActive(child->m_Name == childName);
+    return std::ranges::any_of(m_Children, &Node::IsActive);
+}
+
 Node* Node::Find(std::string_view path) const
 {
     const std::vector<Node*> found = FindAll(path);

@@ -81,6 +81,8 @@ public:
     bool IsActive() const { return m_IsActive; }
     bool IsActiveInHierarchy() const { return m_IsActiveInHierarchy; }
     void SetActive(bool active);
+    // Hides every child but those of that name. False if there is none.
+    bool ShowOnly(std::string_view childName);
 
     // The nearest descendant of that name. In "a/b", b is looked for below a.
     Node* Find(std::string_view path) const;

@@ -12,8 +12,7 @@ IngredientContent::IngredientContent(Node& node, const IngredientViewData& data)
     node.SetName(Format("Ingredient{0}", m_Id));
     LoadUtility::LoadFoodIcon(Part<Image>("m_FoodIcon"), foodId);
     Part<Label>("m_FoodName").Bind("Food", Format("STR_FOOD_{0}", foodId));
-    for (const auto& badge : Part("m_TypeIconList").Children())
-        badge->SetActive(badge->Name() == ToString(m_Type));
+    Part("m_TypeIconList").ShowOnly(ToString(m_Type));
 
     LoadUtility::LoadGuzaiIcon(Part<Image>("m_GuzaiIcon"), m_Id);
     Part<Label>("m_GuzaiName").Bind("Guzai", data.m_IngredientData.m_IngredientName);

@@ -25,7 +25,6 @@ std::string_view EntryOf(AdRewardType type)
 void RewardView::Set(AdRewardType adRewardType)
 {
     m_Text.Bind("UI", EntryOf(adRewardType));
-    for (const auto& programme : m_Programmes.Children())
-        programme->SetActive(programme->Name() == ToString(adRewardType));
+    m_Programmes.ShowOnly(ToString(adRewardType));
 }
 }

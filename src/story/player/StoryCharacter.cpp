@@ -13,21 +13,17 @@ constexpr std::string_view s_FaceNames[] = {"Empty",    "Standard", "Smile",    
 constexpr std::string_view s_EmotionNames[] = {"Empty",       "Standard", "Exclamation", "Question",
                                                "MusicalNote", "Impact",   "Sweat",       "Angry"};
 
-// Hides every child but the one that bears the value's name. False if none does.
 template <class Enum>
-bool ShowOnly(Node& parent, std::span<const std::string_view> names, Enum value)
+std::string_view NameOf(Enum value, std::span<const std::string_view> names)
 {
     const auto index = static_cast<std::size_t>(value);
-    const Node* const wanted = index < names.size() ? parent.Find(names[index]) : nullptr;
-    for (const auto& child : parent.Children())
-        child->SetActive(child.get() == wanted);
-    return wanted != nullptr;
+    return index < names.size() ? names[index] : "Unknown";
 }
 }
 
 void StoryCharacter::ChangeFace(TalkData::Face face)
 {
-    if (!ShowOnly(GetNode(), s_FaceNames, face) && !ShowOnly(GetNode(), s_FaceNames, TalkData::Face::Standard))
+    if (!GetNode().ShowOnly(NameOf(face, s_FaceNames)) && !GetNode().ShowOnly("Standard"))
         Setting().Fail("標準の表情が定義されていません");
 }
 
@@ -46,7 +42,7 @@ void StoryCharacter::Reset()
 
 void StoryEmotion::ChangeEmotion(TalkData::Emotion emotion)
 {
-    if (!ShowOnly(GetNode(), s_EmotionNames, emotion) && emotion != TalkData::Emotion::Empty)
+    if (!GetNode().ShowOnly(NameOf(emotion, s_EmotionNames)) && emotion != TalkData::Emotion::Empty)
         Setting().Fail(fmt::format("番号 : {} の感情表現が定義されていません", static_cast<int>(emotion)));
 }
 }
