@@ -53,6 +53,17 @@ void ScrollView::SetVerticalNormalizedPosition(float position)
     m_AwaitsLayout = true;
 }
 
+Task<> ScrollView::Roll(float speed)
+{
+    SetVerticalNormalizedPosition(1);
+    while (VerticalNormalizedPosition() >= 0)
+    {
+        co_await NextFrame();
+        SetVerticalNormalizedPosition(VerticalNormalizedPosition() - speed * DeltaTime());
+    }
+    SetVerticalNormalizedPosition(0);
+}
+
 void ScrollView::OnDisable()
 {
     m_IsDragging = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Input.h"
@@ -21,6 +22,8 @@ public:
     // 1 is the top and 0 the bottom. It may be set while hidden, and beyond either end.
     float VerticalNormalizedPosition();
     void SetVerticalNormalizedPosition(float position);
+    // From the top to the bottom, by so much of the whole a second. It goes on from wherever the player drags it.
+    Task<> Roll(float speed);
     // The offset has changed, by the player's doing or by code.
     Observable<>& onScroll() { return m_OnScroll; }
 

@@ -78,7 +78,7 @@ void Ending::Dismiss()
 Task<> Ending::ReturnToTitle()
 {
     m_IsReturning = true;
-    Engine::Log::Guard([this] { m_Review.SetEnding(); });
+    m_Review.SetEnding();
     m_AudioPlayer.StopAllSE();
     co_await m_AudioPlayer.StopBGM(s_MusicFadeMilliseconds);
     co_await m_Transition.Start();

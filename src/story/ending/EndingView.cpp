@@ -31,20 +31,9 @@ Task<> EndingView::Play()
     m_Page1.SetActive(true);
     m_Page2.SetActive(false);
     m_CloseButton.SetActive(false);
-    co_await Scroll();
+    co_await m_Scroll.Roll(m_ScrollSpeed);
     m_Page2.SetActive(true);
     co_await FadeIn(m_Page2);
     m_CloseButton.SetActive(true);
-}
-
-// The position is kept here, since the scroll view has none to give back before it is laid out.
-Task<> EndingView::Scroll()
-{
-    for (float position = 1; position >= 0; position -= m_ScrollSpeed * DeltaTime())
-    {
-        m_Scroll.SetVerticalNormalizedPosition(position);
-        co_await NextFrame();
-    }
-    m_Scroll.SetVerticalNormalizedPosition(0);
 }
 }

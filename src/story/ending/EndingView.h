@@ -17,7 +17,6 @@ public:
 
 private:
     Task<> Play();
-    Task<> Scroll();
 
     Node& m_EndingText = Part("m_EndingText");
     ScrollView& m_Scroll = Part<ScrollView>("m_Scroll");

@@ -16,8 +16,6 @@ public:
     Task<> Close() override;
 
 private:
-    Task<> Scroll();
-
     ButtonBase& m_CloseButton = Part<ButtonBase>("m_CloseButton");
     ScrollView& m_Scroll = Part<ScrollView>("m_Scroll");
     // The share of the whole roll that passes in a second.
