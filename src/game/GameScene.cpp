@@ -53,7 +53,8 @@ void GameScene::SaveForBackground()
 Task<> GameScene::ReportFailedSave()
 {
     IModalStateChanger& changer = m_Common.modalChanger;
-    co_await WaitUntil([&changer] { return !changer.HasReserve(); });
+    // A dialog may ask for the next as it closes, and that request must not find this one in its way.
+    co_await WaitUntil([&] { return !changer.HasReserve() && !m_ModalStateMachine.IsBusy(); });
     m_ErrorRepository.errorMessageKey = ErrorModalRepository::saveFailedKey;
     if (changer.activeIndex() != ModalIndex::Error)
         changer.Push(ModalIndex::Error);

@@ -69,9 +69,7 @@ void DeliveryModal::Put(int foodId)
 Task<> DeliveryModal::Send()
 {
     m_Manager.StartOrder(m_Repository.viewData->m_DeliveryData, m_FoodIdList);
-    // The report of a failed save may have come up while the box was being seen off.
-    while (!IsOnTop() || m_Changer.HasReserve())
-        co_await NextFrame();
+    co_await WaitUntilOnTop();
     m_Changer.Pop();
 }
 }

@@ -13,9 +13,21 @@ DialogBase::DialogBase(DialogContext& context, Index index)
     });
 }
 
+Task<> DialogBase::WaitUntilOnTop()
+{
+    while (!IsOnTop() || m_Changer.HasReserve())
+        co_await NextFrame();
+}
+
 void DialogBase::Dismiss()
 {
     m_AudioPlayer.Sound(m_CloseSound);
     m_Changer.Pop();
+}
+
+void DialogBase::DismissAll()
+{
+    m_AudioPlayer.Sound(m_CloseSound);
+    m_Changer.Change(ModalDefine::emptyIndex);
 }
 }

@@ -38,6 +38,8 @@ protected:
     virtual void OnBack() { Dismiss(); }
     // The player wants it gone, by the close button or the back key.
     virtual void Dismiss();
+    // The same, for every open dialog.
+    void DismissAll();
 
     IModalStateChanger& m_Changer;
     IAudioPlayer& m_AudioPlayer;

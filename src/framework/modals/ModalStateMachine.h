@@ -46,6 +46,8 @@ public:
     void Update(float deltaTime) override;
     int GetActiveModalCount() const override;
     void Dispose() override;
+    // Whether a dialog is opening or closing.
+    bool IsBusy() const { return m_IsChanging || m_IsPushing || m_IsPopping; }
     void Tick() { Update(Engine::DeltaTime()); }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "framework/views/TemplateLoader.h"
 
 namespace Pendral
@@ -84,8 +85,10 @@ public:
 protected:
     void DestroyView()
     {
-        if (m_View)
-            m_View->GetNode().Destroy();
+        if (!m_View)
+            return;
+        Engine::Log::Debug("{} Dispose", m_Address);
+        m_View->GetNode().Destroy();
     }
 
     Engine::Handle<View> m_View;

@@ -38,13 +38,14 @@ Tutorial::Tutorial(DialogContext& context, TutorialChecker& checker, const Tutor
     EndOn(shop.dishWash.onWashEnd(), TutorialStep::WashWait);
 }
 
-void Tutorial::Dispose()
+// Its panels lie over every dialog, and would keep the player from reading an error or dismissing it.
+void Tutorial::Tick(float)
 {
-    m_CookEndDisposable.StopActivities();
-    m_RecipeDetailDisposable.StopActivities();
-    if (TutorialView* const view = m_Presenter.view())
-        view->Dispose();
-    Dialog::Dispose();
+    if (TutorialView* const view = m_Presenter.view(); view && m_IsAside != IsInterrupted())
+    {
+        m_IsAside = !m_IsAside;
+        view->SetActive(!m_IsAside);
+    }
 }
 
 void Tutorial::Next(TutorialStep step)
@@ -87,7 +88,20 @@ void Tutorial::Next(TutorialStep step)
 
 void Tutorial::Connect(TutorialView& view)
 {
-    view.onNext().Subscribe(*this, [this](TutorialStep step) { Next(step); });
+    view.onNext().Subscribe(*this, [this](TutorialStep step) { NextWhenUndisturbed(step).Forget(); });
+}
+
+bool Tutorial::IsInterrupted() const
+{
+    return m_Changer.activeIndex() == ModalIndex::Error || m_Changer.reserveIndex() == ModalIndex::Error;
+}
+
+// A step that asks for a dialog would be ignored while the error opens, and would bury it once it has.
+Task<> Tutorial::NextWhenUndisturbed(TutorialStep step)
+{
+    while (IsInterrupted())
+        co_await NextFrame();
+    Next(step);
 }
 
 void Tutorial::Show(TutorialStep step)

@@ -42,7 +42,7 @@ public:
     Tutorial(DialogContext& context, TutorialChecker& checker, const TutorialShop& shop, ILogger& logger);
 
     Task<> Begin() override { return m_Presenter.Open(m_NextStep); }
-    void Dispose() override;
+    void Tick(float deltaTime) override;
 
     // That step has ended.
     void Next(TutorialStep step);
@@ -51,6 +51,8 @@ public:
 private:
     void Connect(TutorialView& view) override;
     void OnBack() override {}
+    bool IsInterrupted() const;
+    Task<> NextWhenUndisturbed(TutorialStep step);
 
     template <class T>
     void EndOn(Observable<T>& event, TutorialStep step);
@@ -69,6 +71,7 @@ private:
 
     // Follows every step, so that reopening never puts back a panel that has been passed meanwhile.
     TutorialStep m_NextStep = TutorialStep::Story;
+    bool m_IsAside = false;
     Owner m_RecipeDetailDisposable;
     Owner m_CookEndDisposable;
 };

@@ -27,12 +27,6 @@ void TutorialView::View(TutorialStep step)
     m_MaskButton.SetActive(!m_Panel);
 }
 
-void TutorialView::Dispose()
-{
-    m_Logger.Log("{} Dispose", GetNode().Name());
-    GetNode().Destroy();
-}
-
 void TutorialView::Update()
 {
     m_Spotlight.Follow(m_Panel ? m_Panel->LitArea() : Engine::Rect{});

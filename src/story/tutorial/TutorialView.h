@@ -17,13 +17,11 @@ public:
     void View(TutorialStep step);
     void Set(TutorialStep step) { View(step); }
     void Tick(float) {}
-    void Dispose();
 
     void Update() override;
 
 private:
     IAudioPlayer& m_AudioPlayer = Service<IAudioPlayer>();
-    ILogger& m_Logger = Service<ILogger>();
     Node& m_MaskButton = Part("m_MaskButton");
     Spotlight& m_Spotlight = Attach<Spotlight>("m_Spotlight");
     const std::vector<TutorialStepView*> m_TutorialStepList = AttachAll<TutorialStepView>("Step");

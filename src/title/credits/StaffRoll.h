@@ -11,11 +11,10 @@ using StaffRollPresenter = Presenter<StaffRollView>;
 class StaffRoll : public Dialog<StaffRollPresenter>
 {
 public:
-    explicit StaffRoll(DialogContext& context);
+    explicit StaffRoll(DialogContext& context) : Dialog(context, ModalIndex::StaffRoll, "StaffRollView") {}
 
 private:
     void OnBack() override { Dialog::Dismiss(); }
-    // Unlike the back key, the button closes every dialog.
-    void Dismiss() override;
+    void Dismiss() override { DismissAll(); }
 };
 }

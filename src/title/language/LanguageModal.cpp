@@ -32,12 +32,6 @@ void LanguageModal::Connect(LanguageView& view)
     });
 }
 
-void LanguageModal::Dismiss()
-{
-    m_AudioPlayer.Sound(SoundNameKeys::seCancel);
-    m_Changer.Change(Pendral::ModalDefine::emptyIndex);
-}
-
 Task<> LanguageModal::ChangeLanguage()
 {
     if (!m_NextLanguage.empty())

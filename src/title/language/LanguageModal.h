@@ -21,8 +21,7 @@ public:
 private:
     void Connect(LanguageView& view) override;
     void OnBack() override { Dialog::Dismiss(); }
-    // Unlike the back key, a tap closes every dialog.
-    void Dismiss() override;
+    void Dismiss() override { DismissAll(); }
     Task<> ChangeLanguage();
 
     FontManager& m_FontManager;

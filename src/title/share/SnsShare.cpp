@@ -19,11 +19,15 @@ Task<> SnsShare::Begin()
 
 void SnsShare::Connect(SnsShareView& view)
 {
-    view.share().Subscribe(*this, [this](bool isYes) {
-        if (isYes)
-            ShareOrReport().Forget();
-        m_Changer.Pop();
-    });
+    view.share().Subscribe(*this, [this](bool isYes) { TakeAnswer(isYes).Forget(); });
+}
+
+Task<> SnsShare::TakeAnswer(bool isYes)
+{
+    co_await WaitUntilOnTop();
+    if (isYes)
+        ShareOrReport().Forget();
+    m_Changer.Pop();
 }
 
 Task<> SnsShare::ShareOrReport()

@@ -21,6 +21,7 @@ public:
 private:
     void Connect(SnsShareView& view) override;
     void OnBack() override { m_Presenter.view()->Answer(false).Forget(); }
+    Task<> TakeAnswer(bool isYes);
     Task<> ShareOrReport();
 
     ISnsShare& m_SnsShare;
