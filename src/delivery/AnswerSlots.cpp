@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Kettlemoor
 {
@@ -28,6 +29,24 @@ void StrikeOut(std::vector<Foods>& slots, int foodId)
 {
     for (Foods& slot : slots)
         RemoveOne(slot, foodId);
+}
+
+// The first on the slot's own list that was sent, whatever the later slots need.
+std::optional<int> GetSameFoodId(const Foods& slot, const Foods& sent)
+{
+    const auto match = std::ranges::find_first_of(slot, sent);
+    return match != slot.end() ? std::optional(*match) : std::nullopt;
+}
+
+// Whether one slot is satisfied. The food that does it is used up.
+bool CheckTmpAnswer(std::vector<Foods>& slots, std::size_t index, Foods& sent)
+{
+    const std::optional<int> foodId = GetSameFoodId(slots[index], sent);
+    if (!foodId)
+        return slots[index].empty();
+    RemoveOne(sent, *foodId);
+    StrikeOut(slots, *foodId);
+    return true;
 }
 }
 
@@ -54,21 +73,12 @@ bool AnswerSlots::Accepts(int foodId) const
     return FindSlotFor(m_Slots, foodId) != m_Slots.end();
 }
 
-// Each slot takes the first food on its own list that was sent, whatever the later slots need.
 bool AnswerSlots::Pays(std::vector<int> foodIdList) const
 {
     auto slots = m_Slots;
-    for (const Foods& slot : slots)
-    {
-        if (slot.empty())
-            continue;
-        const auto match = std::ranges::find_first_of(slot, foodIdList);
-        if (match == slot.end())
+    for (std::size_t index = 0; index < slots.size(); ++index)
+        if (!CheckTmpAnswer(slots, index, foodIdList))
             return false;
-        const int foodId = *match;
-        RemoveOne(foodIdList, foodId);
-        StrikeOut(slots, foodId);
-    }
     return true;
 }
 

@@ -54,19 +54,37 @@ void DeliveryModalView::Set(const DeliveryViewData& viewData, const std::string&
     m_RewardRecipeParent.SetActive(viewData.m_RewardRecipeId != FoodMasterData::emptyId);
     m_DisableSuccessObject.SetActive(!viewData.m_EnableSuccess);
 
-    const auto& hints = viewData.m_AnswerFoodTypeList;
-    for (int index = 0; index < std::ssize(m_PlaceList); ++index)
-    {
-        m_PlaceList[index]->SetActive(index < m_EnableCount);
-        m_PlaceList[index]->SetHint(index < std::ssize(hints) ? hints[index] : FoodType::Empty);
-    }
     SetFoodIdList({});
+    SetHint(viewData);
 }
 
 void DeliveryModalView::SetFoodIdList(const std::vector<int>& foodIdList)
 {
+    for (int index = 0; index < std::ssize(m_PlaceList); ++index)
+    {
+        const int foodId = index < std::ssize(foodIdList) ? foodIdList[index] : FoodMasterData::emptyId;
+        m_PlaceList[index]->SetActive(index < m_EnableCount);
+        m_PlaceList[index]->SetFood(foodId);
+        SetActiveShadow(index, foodId != FoodMasterData::emptyId);
+    }
+    CheckEnableEnter(foodIdList);
+}
+
+void DeliveryModalView::SetHint(const DeliveryViewData& viewData)
+{
+    const std::vector<FoodType>& hints = viewData.m_AnswerFoodTypeList;
     for (std::size_t index = 0; index < m_PlaceList.size(); ++index)
-        m_PlaceList[index]->SetFood(index < foodIdList.size() ? foodIdList[index] : FoodMasterData::emptyId);
+        m_PlaceList[index]->SetHint(index < hints.size() ? hints[index] : FoodType::Empty);
+}
+
+void DeliveryModalView::SetActiveShadow(int indexNum, bool activeState)
+{
+    if (indexNum >= 0 && indexNum < std::ssize(m_CookFoodShadowList))
+        m_CookFoodShadowList[indexNum]->SetActive(activeState);
+}
+
+void DeliveryModalView::CheckEnableEnter(const std::vector<int>& foodIdList)
+{
     const auto filled = std::ssize(foodIdList) - std::ranges::count(foodIdList, FoodMasterData::emptyId);
     m_EnterButton.SetInteractable(filled >= m_EnableCount);
 }

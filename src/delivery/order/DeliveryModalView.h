@@ -44,6 +44,9 @@ public:
     void Cancel();
 
 private:
+    void SetHint(const DeliveryViewData& viewData);
+    void SetActiveShadow(int indexNum, bool activeState);
+    void CheckEnableEnter(const std::vector<int>& foodIdList);
     void OnCook(int index);
     Task<> Order();
 
@@ -51,6 +54,7 @@ private:
     ButtonBase& m_EnterButton = Part<ButtonBase>("m_EnterButton");
     ButtonBase& m_CancelButton = Part<ButtonBase>("m_CancelButton");
     std::vector<DishPlaceView*> m_PlaceList = AttachAll<DishPlaceView>("Place");
+    std::vector<Node*> m_CookFoodShadowList = Parts("m_CookFoodShadow");
     Image& m_CustomerIcon = Part<Image>("m_CustomerIcon");
     Label& m_MessageText = Part<Label>("m_MessageText");
     Label& m_NameText = Part<Label>("m_NameText");

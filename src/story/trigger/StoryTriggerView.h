@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
 #include "foundation/Prelude.h"
 
 namespace Kettlemoor
@@ -13,6 +14,7 @@ public:
 
     Observable<>& onMainStory() { return m_OnMainStory; }
 
+    void OnClick(const Engine::Pointer& pointer);
     // True if it was hidden until now.
     bool ActiveMainStory();
 
