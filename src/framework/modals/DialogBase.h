@@ -33,6 +33,8 @@ public:
 
 protected:
     bool IsOnTop() const { return m_Changer.activeIndex() == m_SelfIndex; }
+    // For a dialog that pops itself some time after the tap: another may have come up over it meanwhile.
+    Task<> WaitUntilOnTop();
 
     // The back key, while this dialog is on top.
     virtual void OnBack() { Dismiss(); }
