@@ -40,11 +40,12 @@ std::shared_ptr<Font> FontLibrary::Load(std::string_view address)
     return font;
 }
 
-void FontLibrary::SetChain(std::vector<std::shared_ptr<Font>> chain)
+void FontLibrary::SetChain(std::vector<std::shared_ptr<Font>> chain, std::u32string_view ceded)
 {
-    if (chain == m_Chain)
+    if (chain == m_Chain && ceded == m_Ceded)
         return;
     m_Chain = std::move(chain);
+    m_Ceded = ceded;
     m_Glyphs.Clear();
     m_OnChainChanged.Publish();
 }
@@ -62,9 +63,10 @@ Font* FontLibrary::FontFor(char32_t codePoint)
 
 Font* FontLibrary::FindFont(char32_t codePoint) const
 {
-    for (const std::shared_ptr<Font>& font : m_Chain)
-        if (font->Has(codePoint))
-            return font.get();
+    const bool isCeded = m_Ceded.find(codePoint) != std::u32string::npos;
+    for (std::size_t i = isCeded ? 1 : 0; i < m_Chain.size(); ++i)
+        if (m_Chain[i]->Has(codePoint))
+            return m_Chain[i].get();
     return nullptr;
 }
 }

@@ -22,7 +22,8 @@ public:
     std::shared_ptr<Font> Load(std::string_view address);
 
     // Each glyph comes from the first font that has it. With no chain, text takes no room and draws nothing.
-    void SetChain(std::vector<std::shared_ptr<Font>> chain);
+    // The first font leaves the code points in `ceded` to the others.
+    void SetChain(std::vector<std::shared_ptr<Font>> chain, std::u32string_view ceded = {});
     bool HasChain() const { return !m_Chain.empty(); }
     Observable<>& onChainChanged() { return m_OnChainChanged; }
 
@@ -38,6 +39,7 @@ private:
     // By file and face, which several addresses may share.
     std::map<std::pair<std::string, int>, std::weak_ptr<Font>> m_Loaded;
     std::vector<std::shared_ptr<Font>> m_Chain;
+    std::u32string m_Ceded;
     Subject<> m_OnChainChanged;
     GlyphCache m_Glyphs;
     std::u32string m_ReportedMissing;

@@ -9,6 +9,8 @@ namespace Kettlemoor
 namespace
 {
 constexpr std::string_view s_BaseFont = "KettlemoorFont";
+// The base font has these too, but narrow or on the baseline, as Latin text wants them.
+constexpr std::u32string_view s_EastAsianPunctuation = U"…—―‘’“”·";
 
 struct LocaleConverter
 {
@@ -77,12 +79,13 @@ std::vector<std::string> FontManager::AddressesFor(std::string_view locale)
 // The old chain stands until the new one is whole: what they share is not loaded again, and a failure changes nothing.
 void FontManager::SetDynamicFont(std::string_view locale)
 {
-    if (const std::string_view language = FontLanguageOf(locale); HasOwnFonts(language))
+    const std::string_view language = FontLanguageOf(locale);
+    if (HasOwnFonts(language))
         Engine::Log::Debug("{} 動的フォント対応", language);
 
     std::vector<std::shared_ptr<Engine::Font>> chain;
     for (const std::string& address : AddressesFor(locale))
         chain.push_back(m_Fonts.Load(address));
-    m_Fonts.SetChain(std::move(chain));
+    m_Fonts.SetChain(std::move(chain), HasOwnFonts(language) ? s_EastAsianPunctuation : U"");
 }
 }
