@@ -87,10 +87,10 @@ void Label::Bind(std::string_view table, std::string_view key)
     showEntry();
 }
 
-bool Label::Fits(std::string_view text)
+TextLayout Label::Typeset(std::string_view text)
 {
     const Vec2 room = GetNode().Size() - GetNode().GetBox().padding.Total();
-    return TextLayout::Fit(ShapeText(text), m_Style, room).fits;
+    return TextLayout::Fit(ShapeText(text), m_Style, room);
 }
 
 Vec2 Label::Measure(Vec2 room)

@@ -24,8 +24,10 @@ public:
     // Shows only the first so many code points, each where it will stand in the whole. A new text shows whole.
     void SetVisibleLength(int codePoints) { m_VisibleLength = codePoints; }
 
+    // How a text would be set in the rectangle.
+    TextLayout Typeset(std::string_view text);
     // Whether a text would stay inside the rectangle, shrunk as far as it may be.
-    bool Fits(std::string_view text);
+    bool Fits(std::string_view text) { return Typeset(text).fits; }
     bool Overflows() { return !Fits(Text()); }
 
     Vec2 Measure(Vec2 room) override;
