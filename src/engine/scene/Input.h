@@ -69,6 +69,7 @@ public:
     virtual bool OnWheel(float /*notches*/) { return false; }
 
     // Typing goes to the target that was last clicked.
+    virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnText(const std::string&) {}
     virtual void OnKey(Key) {}
 };

@@ -129,7 +129,9 @@ void InputRouter::PointerUp(const Pointer& pointer, bool mayClick)
     tapped->OnRelease(pointer);
     if (!isClick)
         return;
-    m_Focus = press.tapped;
+    if (InputTarget* const focus = TargetOf(std::exchange(m_Focus, press.tapped)))
+        focus->OnFocus(false);
+    tapped->OnFocus(true);
     tapped->OnClick(pointer);
 }
 }

@@ -14,6 +14,12 @@ int NumberField::Value() const
     return ParseInt(Text()).value_or(0);
 }
 
+void NumberField::OnFocus(bool hasFocus)
+{
+    if (m_Caret)
+        m_Caret->SetActive(hasFocus);
+}
+
 void NumberField::OnText(const std::string& typed)
 {
     std::string text = Text();

@@ -16,6 +16,7 @@ public:
     // 0 when the text is empty or no whole number.
     int Value() const;
 
+    void OnFocus(bool hasFocus) override;
     void OnText(const std::string& typed) override;
     void OnKey(Key key) override;
 
@@ -24,5 +25,6 @@ protected:
 
 private:
     Label& m_Text = Part<Label>("Text");
+    Node* m_Caret = OptionalPart("Caret");
 };
 }
