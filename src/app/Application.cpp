@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/CheckLifetimeScope.h"
 #include "app/GameLifetimeScope.h"
 #include "app/TitleLifetimeScope.h"
 
@@ -13,6 +14,8 @@ std::unique_ptr<Engine::Scene> BuildScene(const std::string& name, Node& root, B
         return std::make_unique<TitleLifetimeScope>(root, base);
     if (name == "Game")
         return std::make_unique<GameLifetimeScope>(root, base);
+    if (name == "Check" && base.isDebug)
+        return std::make_unique<CheckLifetimeScope>(root, base);
     throw std::invalid_argument("there is no scene \"" + name + "\"");
 }
 }

@@ -34,5 +34,9 @@ void CommandLine::AddTo(CLI::App& parser)
     parser.add_flag("--debug", application.debug, "Let F1 open the developers' dialog");
     parser.add_option("--scene", application.firstScene, "The scene to start in; Check needs --debug")
         ->check(CLI::IsMember({"Title", "Game", "Check"}));
+    parser.parse_complete_callback([this] {
+        if (application.firstScene == "Check" && !application.debug)
+            throw std::invalid_argument("the scene Check is for developers, and needs --debug");
+    });
 }
 }

@@ -18,7 +18,7 @@ void GameLifetimeScope::Tick()
 
     SceneLifetimeScope::Tick();
     tick(scene, rewardChecker, gameManager, stamina, dishWash, timeZone, bgm, fever, foodCooker, delivery,
-         ramenCreatePoints);
+         ramenCreatePoints, debugKey);
 }
 
 std::unique_ptr<ICustomer> GameLifetimeScope::MakeCustomer(CustomerData data)

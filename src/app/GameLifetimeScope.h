@@ -14,6 +14,8 @@
 #include "customers/sink/DishWashView.h"
 #include "customers/street/Door.h"
 #include "customers/street/PasserbyManager.h"
+#include "debug/menu/DebugController.h"
+#include "debug/menu/DebugKey.h"
 #include "delivery/DeliveryManager.h"
 #include "delivery/DeliveryUpdateChecker.h"
 #include "delivery/order/DeliveryModal.h"
@@ -274,6 +276,14 @@ public:
         {player, stamina, timeZone, recipeManager, storyTrigger, requestRamenManager, tutorialChecker, saveDataManager,
          errorModalRepository},
         dialogs, transition, runtime};
+
+    // The developers' dialog.
+    DebugController debugMenu{
+        dialogs,
+        {master, player, stamina, timeZone, bgm, information, fever, facility, facilityRepository, recipeManager,
+         foodStocker, dishWash, customerSelector, customerManager, customerFoodSelector, seatManager,
+         requestRamenManager, createRamenRepository, ramenHints, ingredientRepository, storyTrigger, delivery}};
+    DebugKey debugKey{base.isDebug, runtime.input, modalChanger, loadChecker, tutorialChecker};
 
     // Last, since it runs every menu and dialog above.
     GameScene scene{sceneContext, game, saveDataManager, localNotification, errorModalRepository};

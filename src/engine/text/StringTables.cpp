@@ -13,7 +13,6 @@ namespace Engine
 {
 namespace
 {
-constexpr std::string_view s_LocalePreference = "selected-locale";
 constexpr std::string_view s_English = "en";
 
 // Takes "zh_HK.UTF-8" as well as "zh-Hant". Only letters come out, so no code can name a path.
@@ -45,14 +44,14 @@ StringTable ReadTable(const std::string& path)
 
 StringTables::StringTables(std::string folder, Preferences& preferences, std::string_view systemLocale)
     : m_Folder(std::move(folder)), m_Preferences(preferences),
-      m_Locale(preferences.GetString(s_LocalePreference, NearestLanguage(systemLocale))),
+      m_Locale(preferences.GetString(localePreference, NearestLanguage(systemLocale))),
       m_Language(NearestLanguage(m_Locale))
 {
 }
 
 void StringTables::SelectLocale(std::string_view code)
 {
-    m_Preferences.SetString(s_LocalePreference, code);
+    m_Preferences.SetString(localePreference, code);
     if (code == m_Locale)
         return;
     m_Locale = code;

@@ -13,11 +13,13 @@ class Preferences;
 
 using StringTable = std::map<std::string, std::string, std::less<>>;
 
-// The texts of text/<locale>/<Table>.json in the selected language. The choice is kept in the preference
-// "selected-locale"; the first run follows the system's.
+// The texts of text/<locale>/<Table>.json in the selected language. The choice is kept in a preference;
+// the first run follows the system's.
 class StringTables
 {
 public:
+    static constexpr std::string_view localePreference = "selected-locale";
+
     // The folder is the one that holds the languages.
     StringTables(std::string folder, Preferences& preferences, std::string_view systemLocale);
 

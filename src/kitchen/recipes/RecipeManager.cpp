@@ -105,6 +105,13 @@ void RecipeManager::SetLevelDebug(int foodId, int level)
         record.AddCount();
 }
 
+void RecipeManager::EnableDebug(int foodId, int totalCookCount)
+{
+    FoodSaveData& record = Record(foodId);
+    record.m_HasRecipe = true;
+    record.SetTotalCookCount(totalCookCount);
+}
+
 FoodSaveData& RecipeManager::Record(int foodId)
 {
     const auto find = [&] { return std::ranges::find(m_FoodDataList, foodId, &FoodSaveData::m_FoodId); };

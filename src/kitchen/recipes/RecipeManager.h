@@ -40,6 +40,8 @@ public:
     void Load(std::vector<FoodSaveData> foodSaveDataList, bool foodComplete) override;
     // Leaves the food one batch into that level, and tells nobody.
     void SetLevelDebug(int foodId, int level);
+    // Grants the recipe as if it had been cooked that often, and tells nobody.
+    void EnableDebug(int foodId, int totalCookCount);
 
 private:
     // Made if there is none, which moves the others: the reference holds only until the next lookup.
