@@ -23,7 +23,7 @@ protected:
     {
         driver.reset();
         driver.emplace(Drive::Options{.folders = {assets, folder.Path(), folder.Path("cache")},
-                                      .application = {.firstScene = "Game"},
+                                      .application = {.firstScene = "Game", .debug = isDebug},
                                       .save = std::move(json),
                                       .fps = 20});
     }
@@ -49,9 +49,10 @@ protected:
         return driver->WaitUntil([&] { return driver->Dialog() == index.value; }, 5);
     }
 
-    const std::string assets = Engine::SystemFolders::Assets("brothwynne");
+    std::string assets = Engine::SystemFolders::Assets("brothwynne");
     TemporaryFolder folder;
     SaveData save = SaveText::ReadSaveData(Engine::Files::Read(BROTHWYNNE_SOURCE_DIR "/tests/play/saves/fresh.json"));
+    bool isDebug = false;
     std::optional<Drive::Driver> driver;
 };
 }

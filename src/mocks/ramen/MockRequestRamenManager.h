@@ -16,6 +16,11 @@ public:
     Observable<int>& onAddCreatedRamen() override { return m_OnAddCreatedRamen; }
 
     void Load(std::vector<RequestRamenSaveData>) override {}
+    void AddRequestedRamen(int) {}
+    void AddCreatedRamen(int, int) {}
+    void SendReceipedInformation() {}
+    void CloseRequestReceipt() {}
+    void SetNewFlag(const RequestRamenData&) {}
 
     const std::vector<RequestRamenSaveData>& requestRamenSaveDataList() const override { Refuse(); }
     bool SetDeliveryRequestRamenData(int) override { Refuse(); }
