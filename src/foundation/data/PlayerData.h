@@ -2,6 +2,7 @@
 
 #include "foundation/data/DatetimeFormat.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct PlayerData
     int m_Level = 1;
     int m_TotalCoin = 0;
 
-    int staminaMax() const { return m_Level < 985 ? m_Level + 14 : 999; }
+    int staminaMax() const { return std::min(m_Level + 14, 999); }
 
     bool operator==(const PlayerData&) const = default;
 };

@@ -6,17 +6,7 @@
 
 namespace Kettlemoor
 {
-class BustleView : public ModalViewBase
-{
-public:
-    using ModalViewBase::ModalViewBase;
-
-    Observable<>& onCloseObserve() { return m_CloseButton.onClickObserve(); }
-
-private:
-    ButtonBase& m_CloseButton = Part<ButtonBase>("m_CloseButton");
-};
-
+using BustleView = ClosableView<ModalViewBase>;
 using BustlePresenter = Presenter<BustleView>;
 
 // Says that the shop is humming. All that it says is in its template.

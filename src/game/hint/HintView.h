@@ -5,18 +5,15 @@
 
 namespace Kettlemoor
 {
-class HintView : public ModalViewBase
+class HintView : public ClosableView<ModalViewBase>
 {
 public:
-    using ModalViewBase::ModalViewBase;
-
-    Observable<>& onCloseObserve() { return m_CloseButton.onClickObserve(); }
+    using ClosableView::ClosableView;
 
     void Set(const StoryNeedFoodData& needFoodData);
 
 private:
     ILocalizeController& m_LocalizeController = Service<ILocalizeController>();
-    ButtonBase& m_CloseButton = Part<ButtonBase>("m_CloseButton");
     Image& m_FoodImage = Part<Image>("m_FoodImage");
     Label& m_FoodName = Part<Label>("m_FoodName");
     Label& m_Level = Part<Label>("m_Level");
