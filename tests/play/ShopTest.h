@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 namespace Kettlemoor
 {
 // The real shop, with a hand on its services. Change `save` or the data folder first, then open it.
@@ -40,8 +42,34 @@ protected:
         ASSERT_TRUE(driver->WaitUntil(isOpen, 10));
     }
 
+    void Restart()
+    {
+        driver->Quit();
+        driver->Start();
+    }
+
+    // Waits until a tap would reach it.
+    void Until(std::string_view name, float seconds = 30)
+    {
+        if (!driver->WaitUntil([&] { return driver->TapPoint(name).has_value(); }, seconds))
+            throw std::runtime_error(Drive::WhyNotTappable(driver->Runtime(), name));
+    }
+
+    void Tap(std::string_view name)
+    {
+        Until(name);
+        driver->Tap(name);
+    }
+
+    static void FillTheDisk()
+    {
+        Engine::Files::SetFaultInjector([](std::string_view) { return ENOSPC; });
+    }
+
     GameLifetimeScope& shop() { return *driver->Application().Game(); }
-    std::vector<Node*> Shown(std::string_view name) { return Drive::FindShown(driver->Runtime().stage.Root(), name); }
+    Node& Root() { return driver->Runtime().stage.Root(); }
+    std::vector<Node*> Shown(std::string_view name) { return Drive::FindShown(Root(), name); }
+    bool IsShown(std::string_view name) { return !Shown(name).empty(); }
     std::vector<std::string> Sounds() { return driver->Runtime().mixer.Playing(); }
 
     bool WaitForDialog(Pendral::Index index)

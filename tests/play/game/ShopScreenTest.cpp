@@ -11,11 +11,6 @@ struct ShopScreen : ShopTest
 {
     int Coins() { return shop().player.GetHaveCoin(); }
     void Pay(int coins) { shop().player.GenerateCoin({.m_AddCoin = coins, .m_CoinGeneratePosition = {540, 1000}}); }
-
-    static void FillTheDisk()
-    {
-        Engine::Files::SetFaultInjector([](std::string_view) { return ENOSPC; });
-    }
 };
 
 TEST_F(ShopScreen, CoinsCountOnlyAsTheyLand)

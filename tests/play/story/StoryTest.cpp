@@ -1,4 +1,4 @@
-#include "play/story/StoryPlayTest.h"
+#include "play/ShopTest.h"
 
 #include <filesystem>
 
@@ -8,15 +8,15 @@ namespace
 {
 constexpr int s_Main = StoryEntity::mainStoryId;
 
-struct StoryTest : StoryPlayTest
+struct StoryTest : ShopTest
 {
-    CustomerSaveData& Record(int customerId) { return Game().storyTrigger.GetCustomerData(customerId); }
+    CustomerSaveData& Record(int customerId) { return shop().storyTrigger.GetCustomerData(customerId); }
 
     // The line that stands in whichever window is shown.
     std::string Line()
     {
         Until("StoryView/m_LogButton");
-        return Drive::FindShown(Root(), "StoryView/m_Text").at(0)->As<Label>().Text();
+        return Shown("StoryView/m_Text").at(0)->As<Label>().Text();
     }
 
     // Reads on, quits, and expects to be back at the first line.
@@ -25,6 +25,7 @@ struct StoryTest : StoryPlayTest
         const std::string first = Line();
         Tap("StoryView/m_NextButton");
         EXPECT_EQ(Line(), first) << "a tap only completes a line that is being typed";
+        driver->Wait(0.2f);
         Tap("StoryView/m_NextButton");
         EXPECT_NE(Line(), first);
         Restart();
@@ -49,25 +50,33 @@ struct StoryTest : StoryPlayTest
     void StartMainEpisode(const StoryTriggerData& row)
     {
         Record(s_Main).m_LastViewTalkId = row.m_TalkId - 1;
-        Game().storyTrigger.AddMainSatisfaction(row.m_NeedSatisfaction);
+        shop().storyTrigger.AddMainSatisfaction(row.m_NeedSatisfaction);
         Tap("m_StoryIcon");
     }
 
     void ReachTheEnding()
     {
         Open();
-        StartMainEpisode(*Game().storyTrigger.GetStoryTriggerData(StoryEntity::lastMainStoryId));
+        StartMainEpisode(*shop().storyTrigger.GetStoryTriggerData(StoryEntity::lastMainStoryId));
         Finish();
         ASSERT_TRUE(IsShown("EndingView"));
+    }
+
+    // It would take a minute by itself.
+    void DragThroughTheEnding()
+    {
+        for (int drag = 0; drag < 8; ++drag)
+            driver->Drag({540, 1800}, {540, 100});
+        Until("EndingView/m_CloseButton", 10);
     }
 };
 
 TEST_F(StoryTest, AGuestsStoryThatIsCutShortBeginsAgainAndIsRewardedOnce)
 {
     Open();
-    const StoryTriggerData row = *Game().storyTrigger.AddSatisfaction(1, 1000, {});
-    Game().foodStocker.Add(*Game().foodRepository.Get(1));
-    Game().gameManager.AddCustomerTutorial();
+    const StoryTriggerData row = *shop().storyTrigger.AddSatisfaction(1, 1000, {});
+    shop().foodStocker.Add(*shop().foodRepository.Get(1));
+    shop().gameManager.AddCustomerTutorial();
     ASSERT_TRUE(driver->WaitUntil(
         [&] {
             if (driver->TapPoint("Guest1"))
@@ -89,15 +98,15 @@ TEST_F(StoryTest, AGuestsStoryThatIsCutShortBeginsAgainAndIsRewardedOnce)
 TEST_F(StoryTest, AMainEpisodeThatIsCutShortBeginsAgainAndGrantsItsRecipe)
 {
     Open();
-    const StoryTriggerData row = *std::ranges::find_if(Game().master.m_StoryTriggerDataList, [](const auto& each) {
+    const StoryTriggerData row = *std::ranges::find_if(shop().master.m_StoryTriggerDataList, [](const auto& each) {
         return each.m_CharacterId == s_Main && each.m_AddFoodId != -1;
     });
     StartMainEpisode(row);
 
     QuitHalfWay();
-    EXPECT_FALSE(Game().recipeManager.CheckEnableCook(row.m_AddFoodId));
+    EXPECT_FALSE(shop().recipeManager.CheckEnableCook(row.m_AddFoodId));
     Finish();
-    EXPECT_TRUE(Game().recipeManager.CheckEnableCook(row.m_AddFoodId));
+    EXPECT_TRUE(shop().recipeManager.CheckEnableCook(row.m_AddFoodId));
     ExpectNothingReopens();
     EXPECT_EQ(Record(s_Main).m_LastViewTalkId, row.m_TalkId);
     EXPECT_FALSE(IsShown("m_StoryIcon"));
@@ -106,16 +115,16 @@ TEST_F(StoryTest, AMainEpisodeThatIsCutShortBeginsAgainAndGrantsItsRecipe)
 TEST_F(StoryTest, LoadingOpensAReceiptOnlyForARowThatCarriesARequest)
 {
     Open();
-    const DeliveryData order = *std::ranges::find_if(Game().master.m_DeliveryDataList,
+    const DeliveryData order = *std::ranges::find_if(shop().master.m_DeliveryDataList,
                                                      [](const auto& each) { return each.m_RequestRamenId > 0; });
-    Game().storyRepository.SetPlayingTalkData(order.m_CustomerId, order.m_TalkId, 1, order.m_RequestRamenId);
+    shop().storyRepository.SetPlayingTalkData(order.m_CustomerId, order.m_TalkId, 1, order.m_RequestRamenId);
     Restart();
     Finish();
     EXPECT_EQ(Record(order.m_CustomerId).m_LastViewTalkId, order.m_TalkId);
 
-    const StoryTriggerData row = *std::ranges::find_if(Game().master.m_StoryTriggerDataList,
+    const StoryTriggerData row = *std::ranges::find_if(shop().master.m_StoryTriggerDataList,
                                                        [](const auto& each) { return each.m_AddRequestRamenId != -1; });
-    Game().storyRepository.SetPlayingTalkData(row.m_CharacterId, row.m_TalkId, 0, row.m_AddRequestRamenId);
+    shop().storyRepository.SetPlayingTalkData(row.m_CharacterId, row.m_TalkId, 0, row.m_AddRequestRamenId);
     Restart();
     EXPECT_TRUE(
         driver->WaitUntil([&] { return driver->Dialog() == static_cast<int>(ModalIndex::RequestRamenReceipt); }, 10));
@@ -133,6 +142,7 @@ TEST_F(StoryTest, TheFirstEndingOutlastsAQuitAndLeavesForTheTitleDespiteASecondT
 
     Until("EndingView/m_CloseButton", 120);
     Tap("EndingView/m_CloseButton");
+    driver->Wait(0.2f);
     Tap("EndingView/m_CloseButton");
     EXPECT_TRUE(driver->WaitUntil(
         [&] {
@@ -143,22 +153,34 @@ TEST_F(StoryTest, TheFirstEndingOutlastsAQuitAndLeavesForTheTitleDespiteASecondT
         10));
 
     ExpectNothingReopens();
-    EXPECT_TRUE(Game().storyTrigger.enableEnding());
+    EXPECT_TRUE(shop().storyTrigger.enableEnding());
 }
 
 TEST_F(StoryTest, AnEndingThatCannotBeSavedStaysInTheShopAndSaysSo)
 {
     ReachTheEnding();
+    DragThroughTheEnding();
     std::filesystem::remove(folder.Path("SaveData.dat"));
     folder.Write("SaveData.dat/in the way", "");
 
-    Until("EndingView/m_CloseButton", 120);
     Tap("EndingView/m_CloseButton");
     driver->Wait(3);
     EXPECT_EQ(driver->Dialog(), static_cast<int>(ModalIndex::Error));
     EXPECT_FALSE(IsShown("EndingView"));
     driver->Press(Engine::Key::Back);
     Until("m_RecipeButton");
+}
+
+TEST_F(StoryTest, ASaveThatFailsAsTheLastEpisodeClosesDoesNotCostTheEnding)
+{
+    Open();
+    StartMainEpisode(*shop().storyTrigger.GetStoryTriggerData(StoryEntity::lastMainStoryId));
+    Tap("StoryView/m_SkipButton");
+    Tap("StoryView/m_CloseButton");
+    FillTheDisk();
+    driver->GoAway(1);
+    Tap("ErrorModalView/m_YesButton");
+    EXPECT_TRUE(WaitForDialog(ModalIndex::Ending));
 }
 
 TEST_F(StoryTest, LinesWithoutWordsAndExitsAdvanceByThemselves)
@@ -186,12 +208,12 @@ TEST_F(StoryTest, EveryLineAndTitleFitsTheStageInEveryLanguage)
     view.SetActive(true);
     for (const char* locale : {"en", "ja", "ko", "zh-CN", "zh-TW", "id"})
     {
-        Game().base.fontManager.ChangeLanguage(locale).Forget();
+        shop().base.fontManager.ChangeLanguage(locale).Forget();
         driver->Wait(1);
         ASSERT_EQ(driver->Runtime().strings.Locale(), locale);
-        for (const StoryData& story : Game().master.m_StoryDataList)
+        for (const StoryData& story : shop().master.m_StoryDataList)
         {
-            const StoryTriggerData& row = *Game().storyTrigger.GetStoryTriggerData(story.m_Id);
+            const StoryTriggerData& row = *shop().storyTrigger.GetStoryTriggerData(story.m_Id);
             view.Set(story, row.m_CharacterId, row.m_StoryTitle, row.m_BgId, TimeZone::Empty);
             EXPECT_FALSE(view.GetNode().Get("m_Title").As<Label>().Overflows()) << locale << ' ' << row.m_StoryTitle;
             for (const TalkData& line : story.m_TalkDataList)
