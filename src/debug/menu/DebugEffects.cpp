@@ -71,7 +71,8 @@ void DebugEffects::Apply(const DebugEntity::EffectData& data)
     case Effect::ReserveVisitCustomer:
         return m_Shop.customerSelector.SelectDebug(value1);
     case Effect::AddSatisfactionToCustomerId:
-        return AddSatisfaction(value1, value2);
+        m_Shop.storyTrigger.AddSatisfaction(value1, value2, {});
+        return;
     case Effect::EnableAllRecipe:
         return EnableAllRecipe(value1);
     case Effect::EnableAllStory:
@@ -115,13 +116,6 @@ void DebugEffects::RemoveAllGameContent()
     m_Shop.foodSelector.RemoveAllDebug();
     m_Shop.stocker.RemoveAllDebug();
     m_Shop.seats.FreeAllSeatDebug();
-}
-
-void DebugEffects::AddSatisfaction(int customerId, int satisfaction)
-{
-    int& total = m_Shop.storyTrigger.GetCustomerData(customerId).m_Satisfaction;
-    const auto sum = std::int64_t{total} + satisfaction;
-    total = static_cast<int>(std::clamp<std::int64_t>(sum, 0, StoryTrigger::maxSatisfaction));
 }
 
 void DebugEffects::EnableAllRecipe(int typeNumber)

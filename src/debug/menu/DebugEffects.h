@@ -64,7 +64,6 @@ public:
 
 private:
     void RemoveAllGameContent();
-    void AddSatisfaction(int customerId, int satisfaction);
     void EnableAllRecipe(int typeNumber);
     void EnableAllStory();
     void SetBeforeEnding();
