@@ -64,6 +64,8 @@ std::optional<Vec2> SearchRect(const Rect& rect, const Node& node)
             if (node.GetRuntime().stage.Canvas().Contains(point) &&
                 Reaches(node.GetRuntime().input.TapReceiverAt(point), node))
                 return point;
+            if (rect.IsEmpty())
+                return std::nullopt;
         }
     }
     return std::nullopt;
