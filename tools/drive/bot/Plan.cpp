@@ -18,6 +18,16 @@ constexpr int s_Curiosity = 3;
 constexpr int s_Idleness = 1000;
 constexpr int s_SatisfactionPerBatch = 6;
 
+constexpr int s_CourseCount = 3;
+
+// A guest has one dish of each course.
+int CourseOf(const Sight::Food& food)
+{
+    if (food.m_FoodType == FoodType::Ramen || food.m_FoodType == FoodType::Rice)
+        return 0;
+    return food.m_FoodType == FoodType::MainDish ? 1 : 2;
+}
+
 struct Wish
 {
     int foodId = 0;
@@ -53,14 +63,22 @@ public:
             m_Wishes.push_back({foodId, effort, false});
     }
 
-    // One for each food.
+    // One for each food, and shared among the courses: a shelf of nothing but ramen empties slowly and pleases nobody.
     std::vector<Wish> Nearest(int count)
     {
         std::ranges::stable_sort(m_Wishes, {}, &Wish::effort);
         std::vector<Wish> nearest;
+        int taken[s_CourseCount] = {};
         for (const Wish& wish : m_Wishes)
-            if (std::ssize(nearest) < count && std::ranges::count(nearest, wish.foodId, &Wish::foodId) == 0)
+        {
+            int& ofCourse = taken[CourseOf(m_Sight.FoodOf(wish.foodId))];
+            const bool hasRoom = std::ssize(nearest) < count && (ofCourse * s_CourseCount < count || wish.effort == 0);
+            if (hasRoom && std::ranges::count(nearest, wish.foodId, &Wish::foodId) == 0)
+            {
                 nearest.push_back(wish);
+                ++ofCourse;
+            }
+        }
         return nearest;
     }
 
