@@ -36,7 +36,7 @@
 #include "game/screen/Game.h"
 #include "game/week/TimeZoneController.h"
 #include "kitchen/cooking/FoodCooker.h"
-#include "kitchen/cooking/FoodCookerPresenter.h"
+#include "kitchen/cooking/FoodCookerView.h"
 #include "kitchen/cooking/FoodEventHandler.h"
 #include "kitchen/cooking/FoodManager.h"
 #include "kitchen/facilities/Facility.h"
@@ -49,8 +49,8 @@
 #include "kitchen/recipes/RecipeComplete.h"
 #include "kitchen/recipes/RecipeDetail.h"
 #include "kitchen/recipes/RecipeManager.h"
+#include "kitchen/stock/FoodStockListView.h"
 #include "kitchen/stock/FoodStocker.h"
-#include "kitchen/stock/FoodStockerPresenter.h"
 #include "ramen/create/CreateRamenManager.h"
 #include "ramen/create/CreateRamenModal.h"
 #include "ramen/create/RamenCreatePointController.h"
@@ -122,9 +122,9 @@ public:
     FeverController fever{feverPresenter, timer, facility, facilityObjects};
     RecipeManager recipeManager{foodRepository};
     FoodEventHandler foodEventHandler;
-    FoodStockerPresenter foodStockerPresenter{Attach<FoodStockListView>("FoodStockListView")};
+    FoodStockerPresenter& foodStockerPresenter = Attach<FoodStockListView>("FoodStockListView");
     FoodStocker foodStocker{foodStockerPresenter, facility, audio, logger};
-    FoodCookerPresenter foodCookerPresenter{Attach<FoodCookerView>("FoodCookerView")};
+    FoodCookerPresenter& foodCookerPresenter = Attach<FoodCookerView>("FoodCookerView");
     FoodCooker foodCooker{foodCookerPresenter, facility, fever, audio, timer, random};
 
     // The player.
@@ -171,7 +171,7 @@ public:
     // Guests, seats and the sink.
     PlayArea& playArea = Attach<PlayArea>("PlayArea");
     Door& door = Attach<Door>("m_Door", playArea.customer(), audio, fever);
-    PasserbyManager& passersby = Attach<PasserbyManager>("PasserbyManager", random);
+    PasserbyManager& passersby = Attach<PasserbyManager>("PasserbyManager");
     DishWashPresenter& dishWashPresenter =
         Attach<DishWashView>("DishWashView", common.scene.Get("m_CookStaffAnimator").As<Animator>());
     DishWashController dishWash{dishWashPresenter, audio, fever, parameter, delivery, foodCooker, timer};

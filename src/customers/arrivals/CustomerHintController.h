@@ -14,6 +14,7 @@ public:
         return m_CustomerHintControllDataList;
     }
 
+    void SetCustomerHintControllDataList(std::vector<CustomerHintControllData> list) { Load(std::move(list)); }
     bool GetOpenHintState(int customerId) override;
     void AddCustomerEnterCount(const CustomerMasterData& customerData, FeverState feverState) override;
     void OpenHint(int customerId) override;

@@ -3,6 +3,7 @@
 #include "customers/FeverSpeed.h"
 #include "foundation/contracts/Customers.h"
 #include "foundation/contracts/Kitchen.h"
+#include "foundation/data/RamenData.h"
 
 #include <cmath>
 #include <utility>
@@ -14,7 +15,6 @@ namespace
 constexpr int s_FavoriteSatisfaction = 4;
 constexpr int s_PlainSatisfaction = 2;
 constexpr int s_CoinFacilityCount = 3;
-constexpr int s_NoRequest = -1;
 
 // A save holds a blank record where there was no food.
 bool IsRealFood(const FoodMasterData& food)
@@ -63,7 +63,7 @@ void Customer::StoryWait(const CustomerTalkData& talkData)
     m_CustomerData.m_TalkData = talkData;
     m_CustomerData.m_RequestRamenId = talkData.m_RequestRamenId;
     m_CustomerData.m_State = State::Story;
-    m_Presenter->StoryWait(talkData.m_RequestRamenId != s_NoRequest);
+    m_Presenter->StoryWait(talkData.m_RequestRamenId != RequestRamenData::emptyId);
 }
 
 void Customer::Leave()
@@ -169,7 +169,7 @@ void Customer::Resume()
         return m_Presenter->PaymentWait();
     case State::Story:
         m_Presenter->Sit(seat);
-        return m_Presenter->StoryWait(m_CustomerData.m_RequestRamenId != s_NoRequest);
+        return m_Presenter->StoryWait(m_CustomerData.m_RequestRamenId != RequestRamenData::emptyId);
     case State::StoryWait:
     case State::Leave:
         return m_OnLeave.Publish(guid());
@@ -179,13 +179,14 @@ void Customer::Resume()
 // Once the wait is over they ask every frame, until there is something to order.
 Task<> Customer::WaitToOrder()
 {
+    const OrderData order = MakeOrder();
     float wait = DrawOrderWait();
     DateTime then = m_Context.clock.Now();
     for (co_await NextFrame(); m_CustomerData.m_State == State::Sit; co_await NextFrame())
     {
         wait -= m_OrderSpeed * MillisecondsSince(then);
         if (wait <= 0)
-            m_OnOrder.Publish(MakeOrder());
+            m_OnOrder.Publish(order);
     }
 }
 

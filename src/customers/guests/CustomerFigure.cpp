@@ -12,7 +12,7 @@ namespace
 constexpr float s_SamePlace = 1e-5f;
 }
 
-CustomerFigure::CustomerFigure(Node& node) : Component(node), m_Animator(Part<Animator>("m_Animator")) {}
+CustomerFigure::CustomerFigure(Node& node) : Walker(node), m_Animator(Part<Animator>("m_Animator")) {}
 
 void CustomerFigure::SetAnimationSpeed(float speed)
 {
@@ -56,8 +56,6 @@ Task<> CustomerFigure::MoveWayPoint(std::vector<WayPointData> wayPointDataList)
         const Vec2 end = stop.m_WayPoint->WorldPosition();
         if ((end - start).Length() < s_SamePlace)
             continue;
-        Engine::Log::Debug("Move Start {0} {1}", start.x, start.y);
-        Engine::Log::Debug("Move End {0} {1}", end.x, end.y);
         co_await MoveAsync(start, end, 1);
         start = end;
     }
@@ -67,12 +65,7 @@ Task<> CustomerFigure::MoveAsync(Vec2 start, Vec2 end, float time)
 {
     SetDirection(end - start);
     PlayAnimation("Walk", 1);
-    for (float moved = DeltaTime() * m_MoveSpeed; moved < time; moved += DeltaTime() * m_MoveSpeed)
-    {
-        GetNode().SetWorldPosition(Lerp(start, end, moved / time));
-        co_await NextFrame();
-    }
-    GetNode().SetWorldPosition(end);
+    return Walk(start, end, time);
 }
 
 void CustomerFigure::SetDirection(Vec2 direction)

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "customers/Walker.h"
 #include "customers/seats/ISeatObjectManager.h"
 #include "engine/scene/Component.h"
 
 namespace Kettlemoor
 {
 // A guest's body: where it stands, which way it faces and what it is doing. It moves the node that it is on.
-class CustomerFigure : public Component
+class CustomerFigure : public Walker
 {
 public:
     explicit CustomerFigure(Node& node);
 
     int sortingOrder() const { return GetNode().sortingOrder.value_or(0); }
-    // Stretches a second.
-    void SetMoveSpeed(float speed) { m_MoveSpeed = speed; }
     void SetAnimationSpeed(float speed);
 
     // "Walk", "Sit", "Eat" or "Eat2", in the direction it faces. What is already playing plays on.
@@ -30,6 +29,5 @@ private:
 
     Animator& m_Animator;
     std::string m_DirectionName;
-    float m_MoveSpeed = 1;
 };
 }

@@ -1,25 +1,15 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
-#include "foundation/Prelude.h"
+#include "customers/PassingEffect.h"
 
 namespace Kettlemoor
 {
-// The drops that fly from a guest who is being hurried. It goes when its clip is over.
-class CustomerSweat : public Component
+// The drops that fly from a guest who is being hurried.
+class CustomerSweat : public PassingEffect
 {
 public:
-    using Component::Component;
+    using PassingEffect::PassingEffect;
 
     void Set(int sortingOrder) { GetNode().sortingOrder = sortingOrder; }
-
-    void Update() override
-    {
-        if (m_Animator.HasEnded())
-            GetNode().Destroy();
-    }
-
-private:
-    Animator& m_Animator = GetNode().As<Animator>();
 };
 }

@@ -144,12 +144,18 @@ void CustomerView::Leave(SeatIndexData seatData)
     WalkOut(seatData).Forget();
 }
 
+// It is called from a destructor, so nothing may escape.
 void CustomerView::Dispose()
+try
 {
     StopActivities();
     StandUp();
     m_Meal.Clear();
     GetNode().Destroy();
+}
+catch (const std::exception& error)
+{
+    Engine::Log::Error(fmt::format("CustomerView Dispose : {}", error.what()));
 }
 
 // A guest with nothing to order grows impatient, unless they have a dish to daydream about.

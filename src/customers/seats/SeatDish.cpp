@@ -1,41 +1,19 @@
 #include "customers/seats/SeatDish.h"
 
+#include "customers/PassingEffect.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Prototype.h"
+#include "foundation/FoodTypeFilter.h"
 #include "foundation/ViewKit.h"
 
 #include <algorithm>
 
 namespace Kettlemoor
 {
-namespace
-{
-// A pile whisked away by a fever. It goes when its clip is over.
-class FeverDishRemoveAnimation : public Component
-{
-public:
-    using Component::Component;
-
-    void Update() override
-    {
-        if (m_Animator.HasEnded())
-            GetNode().Destroy();
-    }
-
-private:
-    Animator& m_Animator = GetNode().As<Animator>();
-};
-
-DishWashSprite ReadSprites(const Engine::Element& set)
-{
-    return {set.Choice("m_FoodType", {"Empty", "Ramen", "Rice", "MainDish", "SideDish", "DrinkAndDessert"},
-                       FoodType::Empty),
-            Engine::Split(set.Text("m_DishSpriteList"))};
-}
-}
+using FeverDishRemoveAnimation = PassingEffect;
 
 SeatDish::SeatDish(Node& node)
     : Component(node), m_DishSpriteRender(Part<Image>("m_DishSpriteRender")),
@@ -43,7 +21,7 @@ SeatDish::SeatDish(Node& node)
       m_FeverRemoveAnimationTemplate(Part<Prototype>("m_FeverRemoveAnimationTemplate"))
 {
     for (const Node* set : Parts("DishWashSprite"))
-        m_DishWashSpriteList.push_back(ReadSprites(set->Source()));
+        m_DishWashSpriteList.push_back({FoodTypeOf(*set), Engine::Split(set->Source().Text("m_DishSpriteList"))});
     m_Pile.As<ButtonBase>().onClick().Subscribe(*this, [this] { m_OnClick.Publish(); });
 }
 

@@ -1,12 +1,13 @@
 #include "customers/street/PasserbyManager.h"
 
 #include "customers/street/PasserbyView.h"
+#include "engine/Runtime.h"
 #include "engine/scene/Prototype.h"
 #include "foundation/data/RandomEntry.h"
 
 namespace Kettlemoor
 {
-PasserbyManager::PasserbyManager(Node& node, Random& random) : Component(node), m_Random(random)
+PasserbyManager::PasserbyManager(Node& node) : Component(node)
 {
     for (const Prototype* route : Parts<Prototype>("Route"))
     {
@@ -31,7 +32,7 @@ const PasserbyObjectSetting& PasserbyManager::ChooseRoute() const
 {
     if (m_PasserbyObjectSetting.size() == 1)
         return m_PasserbyObjectSetting.front();
-    RandomEntry routes(m_Random);
+    RandomEntry routes(GetRuntime().decorationRandom);
     for (const PasserbyObjectSetting& route : m_PasserbyObjectSetting)
         routes.Add(routes.Count(), route.m_Weight);
     return m_PasserbyObjectSetting.at(routes.Get());

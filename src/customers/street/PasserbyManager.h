@@ -20,7 +20,7 @@ struct PasserbyObjectSetting
 class PasserbyManager : public Component
 {
 public:
-    PasserbyManager(Node& node, Random& random);
+    explicit PasserbyManager(Node& node);
 
     void Update() override;
 
@@ -28,7 +28,6 @@ private:
     const PasserbyObjectSetting& ChooseRoute() const;
     void SendOut(const PasserbyObjectSetting& route);
 
-    Random& m_Random;
     Node& m_Area = Part("m_Area");
     const int m_LimitPasserbyNum = Setting().Integer("m_LimitPasserbyNum", 3);
     const float m_SpawnInterval = Setting().Number("m_SpawnInterval");

@@ -5,7 +5,10 @@
 
 namespace Kettlemoor
 {
-PasserbyView::PasserbyView(Node& node) : Component(node), m_Animator(Part<Animator>("m_Animator")) {}
+PasserbyView::PasserbyView(Node& node) : Walker(node), m_Animator(Part<Animator>("m_Animator"))
+{
+    SetMoveSpeed(Setting().Number("m_MoveSpeed", 1));
+}
 
 Task<> PasserbyView::Reciprocation(Vec2 start, Vec2 end)
 {
@@ -20,16 +23,19 @@ void PasserbyView::Move(Node& startPoint, Node& endPoint)
     Reciprocation(startPoint.WorldPosition(), endPoint.WorldPosition()).Forget();
 }
 
+void PasserbyView::Dispose()
+try
+{
+    GetNode().Destroy();
+}
+catch (const std::exception& error)
+{
+    Engine::Log::Error(fmt::format("CustomerView Dispose : {}", error.what()));
+}
+
 Task<> PasserbyView::MoveAsync(Vec2 start, Vec2 end, std::string_view animationName)
 {
-    Engine::Log::Debug("Move Start {0} {1}", start.x, start.y);
-    Engine::Log::Debug("Move End {0} {1}", end.x, end.y);
     m_Animator.Play(animationName);
-    for (float moved = DeltaTime() * m_MoveSpeed; moved < 1; moved += DeltaTime() * m_MoveSpeed)
-    {
-        GetNode().SetWorldPosition(Lerp(start, end, moved));
-        co_await NextFrame();
-    }
-    GetNode().SetWorldPosition(end);
+    return Walk(start, end, 1);
 }
 }

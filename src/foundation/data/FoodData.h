@@ -45,6 +45,8 @@ struct FoodMasterData
 
     // What an empty stock slot holds.
     static FoodMasterData Empty() { return {.m_Stamina = 2, .m_CookCount = 2, .m_CookTimeMillisecond = 100}; }
+    // Its name's key in the table "Food", for those who have only the id.
+    static std::string NameKeyOf(int foodId) { return "STR_FOOD_" + std::to_string(foodId); }
 
     bool operator==(const FoodMasterData&) const = default;
 };
@@ -90,6 +92,8 @@ struct FoodStock
     int m_Count = 0;
     FoodMasterData m_FoodData = FoodMasterData::Empty();
     bool m_Enable = false;
+
+    static FoodStock From(const FoodMasterData& food) { return {.m_FoodId = food.m_Id, .m_FoodData = food}; }
 
     bool IsEmpty() const { return m_FoodId == emptyFoodId; }
     void SetFoodData(const FoodMasterData& food);

@@ -78,6 +78,8 @@ struct RamenHintData
 // A customer's wish for a new ramen.
 struct RequestRamenData
 {
+    static constexpr int emptyId = -1;
+
     int m_Id = 0;
     int m_CustomerId = 0;
     std::string m_RequestName;

@@ -3,7 +3,7 @@
 #include "foundation/data/SoundNameKeys.h"
 #include "framework/audio/IAudioPlayer.h"
 #include "framework/services/ITimer.h"
-#include "kitchen/cooking/FoodCookerPresenter.h"
+#include "kitchen/cooking/IFoodCookerPresenter.h"
 
 #include <algorithm>
 #include <array>
@@ -109,9 +109,9 @@ void FoodCooker::UpdateView()
         m_Presenter.UpdateRest();
         return;
     }
+    m_OnCookState.Force(true);
     m_Presenter.UpdateCookTime(m_SaveData.m_CookTime, static_cast<float>(CookTimeMax()),
                                static_cast<int>(m_SaveData.m_CookFoodList.size()));
-    m_OnCookState.Force(true);
 }
 
 // One sound lasts until the queue is empty.

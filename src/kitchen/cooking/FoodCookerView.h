@@ -2,17 +2,18 @@
 
 #include "engine/animation/Animator.h"
 #include "foundation/ViewKit.h"
+#include "kitchen/cooking/IFoodCookerPresenter.h"
 
 namespace Kettlemoor
 {
 // The cook at his stove, with a clock, a bar and the length of the queue over him while he works.
-class FoodCookerView : public Component
+class FoodCookerView : public Component, public IFoodCookerPresenter
 {
 public:
     using Component::Component;
 
-    void UpdateRest();
-    void UpdateCookTime(float cookTime, float cookTimeMax, int cookCount);
+    void UpdateRest() override;
+    void UpdateCookTime(float cookTime, float cookTimeMax, int cookCount) override;
 
     void Update() override;
 
@@ -31,4 +32,6 @@ private:
     Animator& m_CookStaffAnimator = Part<Animator>("m_CookStaffAnimator");
     float m_WaitTime = s_WaitTimeMax;
 };
+
+using FoodCookerPresenter = FoodCookerView;
 }

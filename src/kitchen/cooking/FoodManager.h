@@ -39,13 +39,7 @@ private:
     void OnStockClick(const FoodStock& stock);
     void OpenRecipeDetail(const FoodMasterData& food);
 
-    IFoodCooker& m_Cooker;
-    IFoodStocker& m_Stocker;
-    RecipeManager& m_RecipeManager;
-    RecipeDetailRepository& m_DetailRepository;
-    IRecipeDetail& m_RecipeDetail;
-    IGameInformationController& m_Information;
-    IInterstitialChecker& m_InterstitialChecker;
+    Collaborators m_With;
     IModalStateChanger& m_Changer;
     ILogger& m_Logger;
     Subject<FoodMasterData> m_OnCookEnd;

@@ -19,26 +19,15 @@ const FacilityData& LevelOnOffer(const FacilityViewData& row)
 }
 }
 
-FacilityListView::FacilityListView(Node& node) : ModalViewBase(node)
-{
-    for (const char* button : {"m_CloseButton", "m_MaskButton"})
-        m_OnCloseObserve.Relay(*this, Part<ButtonBase>(button).onClickObserve());
-}
-
 void FacilityListView::Set(const std::vector<FacilityViewData>& viewDataList,
                            const std::vector<FacilityData>& allDataList, int haveCoin)
 {
     for (const FacilityViewData& row : viewDataList)
     {
-        FacilityListContent& content = m_ContentTemplate.Copy<FacilityListContent>(m_LayoutGroup);
+        FacilityListContent& content = m_ContentTemplate.Copy<FacilityListContent>(m_ScrollRect.Content());
         content.Init(LevelOnOffer(row), allDataList, haveCoin, row.m_CurrentLv, row.m_MaxLv);
         m_OnBuy.Relay(content, content.onBuy());
     }
 }
 
-Task<> FacilityListView::Close()
-{
-    co_await ModalViewBase::Close();
-    m_LayoutGroup.DestroyChildren();
-}
 }

@@ -2,8 +2,6 @@
 
 #include "foundation/data/FindById.h"
 
-#include <algorithm>
-
 namespace Kettlemoor
 {
 namespace
@@ -29,10 +27,6 @@ const FoodMasterData* FoodMasterDataRepository::Get(int foodId) const
 
 std::vector<FoodMasterData> FoodMasterDataRepository::Get(const std::vector<int>& foodIdList) const
 {
-    std::vector<FoodMasterData> foods;
-    for (const FoodMasterData& food : m_DataList)
-        if (std::ranges::count(foodIdList, food.m_Id) > 0)
-            foods.push_back(food);
-    return foods;
+    return FindAllById(m_DataList, foodIdList);
 }
 }

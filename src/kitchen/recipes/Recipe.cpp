@@ -8,11 +8,7 @@
 namespace Kettlemoor
 {
 Recipe::Recipe(DialogContext& context, const Collaborators& collaborators, ILocalizeController& localizeController)
-    : Dialog(context, ModalIndex::Recipe, "RecipeView"), m_PlayerDataController(collaborators.playerDataController),
-      m_StaminaController(collaborators.staminaController), m_RecipeManager(collaborators.recipeManager),
-      m_DetailRepository(collaborators.detailRepository), m_FoodManager(collaborators.foodManager),
-      m_FoodStocker(collaborators.foodStocker), m_InterstitialChecker(collaborators.interstitialChecker),
-      m_TutorialChecker(collaborators.tutorialChecker), m_LocalizeController(localizeController)
+    : Dialog(context, ModalIndex::Recipe, "RecipeView"), m_With(collaborators), m_LocalizeController(localizeController)
 {
 }
 
@@ -20,22 +16,23 @@ Task<> Recipe::Begin()
 {
     co_await m_LocalizeController.PreloadTable("Food");
     co_await m_Presenter.CreateView();
-    m_Presenter.view()->Init(m_RecipeManager.CreateViewDataList(), m_RecipeManager.CheckComplete(),
-                             m_PlayerDataController.playerData(), m_FoodStocker.stockList(),
-                             m_StaminaController.staminaData().m_Stamina);
+    m_Presenter.view()->Init(m_With.recipeManager.CreateViewDataList(), m_With.recipeManager.CheckComplete(),
+                             m_With.playerDataController.playerData(), m_With.foodStocker.stockList(),
+                             m_With.staminaController.staminaData().m_Stamina);
     co_await m_Presenter.Open();
 }
 
 Task<> Recipe::Close()
 {
     co_await m_Presenter.Close();
-    m_InterstitialChecker.Check();
+    m_With.interstitialChecker.Check();
 }
 
 void Recipe::Connect(RecipeView& view)
 {
     view.onOpen().Subscribe(*this, [this] { OnOpened().Forget(); });
     view.onOpenDetail().Subscribe(*this, [this](const FoodMasterData& food) { OpenDetail(food); });
+    m_With.foodManager.onCookEnd().Subscribe(view, [this](const FoodMasterData& food) { ShowProgress(food); });
     view.onComplete().Subscribe(*this, [this] {
         m_AudioPlayer.Sound(SoundNameKeys::seClick);
         m_Changer.Push(ModalIndex::RecipeComplete);
@@ -45,7 +42,7 @@ void Recipe::Connect(RecipeView& view)
 // The back key closes the book alone; the close button closes every dialog.
 void Recipe::OnBack()
 {
-    if (!m_TutorialChecker.isTutorial)
+    if (!m_With.tutorialChecker.isTutorial)
         Dialog::Dismiss();
 }
 
@@ -58,9 +55,9 @@ void Recipe::Dismiss()
 // A complete book is celebrated unasked, once.
 Task<> Recipe::OnOpened()
 {
-    if (m_RecipeManager.CheckComplete() && !m_RecipeManager.foodComplete())
+    if (m_With.recipeManager.CheckComplete() && !m_With.recipeManager.foodComplete())
     {
-        m_RecipeManager.SetFoodComplete(true);
+        m_With.recipeManager.SetFoodComplete(true);
         co_await WaitUntil([this] { return IsOnTop(); });
         m_Changer.Push(ModalIndex::RecipeComplete);
     }
@@ -70,8 +67,14 @@ Task<> Recipe::OnOpened()
 void Recipe::OpenDetail(const FoodMasterData& food)
 {
     m_AudioPlayer.Sound(SoundNameKeys::seClick);
-    m_RecipeManager.SetNewFlag(food);
-    m_DetailRepository.Set(food, m_FoodManager.CheckAddEnable(food));
+    m_With.recipeManager.SetNewFlag(food);
+    ShowProgress(food);
+    m_With.detailRepository.Set(food, m_With.foodManager.CheckAddEnable(food));
     m_Changer.Push(ModalIndex::RecipeDetail);
+}
+
+void Recipe::ShowProgress(const FoodMasterData& food)
+{
+    m_Presenter.view()->UpdateProgress(m_With.recipeManager.GetSaveData(food.m_Id));
 }
 }

@@ -23,7 +23,7 @@ public:
         const IStaminaController& staminaController;
         RecipeManager& recipeManager;
         RecipeDetailRepository& detailRepository;
-        const IFoodManager& foodManager;
+        IFoodManager& foodManager;
         const IFoodStocker& foodStocker;
         IInterstitialChecker& interstitialChecker;
         ITutorialChecker& tutorialChecker;
@@ -43,15 +43,9 @@ private:
 
     Task<> OnOpened();
     void OpenDetail(const FoodMasterData& food);
+    void ShowProgress(const FoodMasterData& food);
 
-    const PlayerDataController& m_PlayerDataController;
-    const IStaminaController& m_StaminaController;
-    RecipeManager& m_RecipeManager;
-    RecipeDetailRepository& m_DetailRepository;
-    const IFoodManager& m_FoodManager;
-    const IFoodStocker& m_FoodStocker;
-    IInterstitialChecker& m_InterstitialChecker;
-    ITutorialChecker& m_TutorialChecker;
+    Collaborators m_With;
     ILocalizeController& m_LocalizeController;
     Subject<> m_OnOpen;
 };

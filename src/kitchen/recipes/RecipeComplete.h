@@ -6,17 +6,7 @@
 
 namespace Kettlemoor
 {
-class RecipeCompleteView : public ModalViewBase
-{
-public:
-    using ModalViewBase::ModalViewBase;
-
-    Observable<>& onCloseObserve() { return m_CloseButton.onClickObserve(); }
-
-private:
-    ButtonBase& m_CloseButton = Part<ButtonBase>("m_CloseButton");
-};
-
+using RecipeCompleteView = ClosableView<ModalViewBase>;
 using RecipeCompletePresenter = Presenter<RecipeCompleteView>;
 
 // Tells the player that every food in the book can be cooked.

@@ -1,20 +1,18 @@
 #include "kitchen/recipes/RecipeContent.h"
 
+#include "foundation/FoodTypeFilter.h"
 #include "foundation/LoadUtility.h"
 #include "foundation/data/PlayerData.h"
 #include "kitchen/recipes/NeedFoodView.h"
 
 namespace Kettlemoor
 {
-FoodType FoodTypeOf(const Node& node)
-{
-    return node.Source().Choice(
-        "m_FoodType", {"Empty", "Ramen", "Rice", "MainDish", "SideDish", "DrinkAndDessert", "All"}, FoodType::Empty);
-}
-
 RecipeContent::RecipeContent(Node& node) : Component(node), m_NeedFood(AttachAll<NeedFoodView>("m_NeedFood"))
 {
-    m_MakeButton.onClickObserve().Subscribe(*this, [this] { m_OnMakeObserve.Publish(m_FoodId); });
+    m_MakeButton.onClickObserve().Subscribe(*this, [this] {
+        m_NewIcon.SetActive(false);
+        m_OnMakeObserve.Publish(m_FoodId);
+    });
     for (NeedFoodView* need : m_NeedFood)
         m_OnMakeObserve.Relay(*this, need->onClick());
 }

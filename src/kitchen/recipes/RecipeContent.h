@@ -8,9 +8,6 @@ namespace Kettlemoor
 class NeedFoodView;
 struct PlayerData;
 
-// The type that a template gives a tab or an icon.
-FoodType FoodTypeOf(const Node& node);
-
 // A cell of the recipe list: a food to choose, or a locked one with the foods that it is waiting for.
 class RecipeContent : public Component
 {

@@ -8,20 +8,17 @@ namespace Kettlemoor
 {
 RecipeDetail::RecipeDetail(DialogContext& context, const Collaborators& collaborators,
                            ILocalizeController& localizeController)
-    : Dialog(context, ModalIndex::RecipeDetail, "RecipeDetailView"),
-      m_PlayerDataController(collaborators.playerDataController), m_StaminaController(collaborators.staminaController),
-      m_RecipeManager(collaborators.recipeManager), m_Repository(collaborators.repository),
-      m_FoodEventHandler(collaborators.foodEventHandler), m_FeverChecker(collaborators.feverChecker),
-      m_TutorialChecker(collaborators.tutorialChecker), m_LocalizeController(localizeController)
+    : Dialog(context, ModalIndex::RecipeDetail, "RecipeDetailView"), m_With(collaborators),
+      m_LocalizeController(localizeController)
 {
 }
 
 Task<> RecipeDetail::Begin()
 {
     co_await m_LocalizeController.PreloadTable("Food");
-    co_await m_Presenter.Open(m_RecipeManager.CreateViewData(m_Repository.Get()), m_Repository.enableStock(),
-                              m_PlayerDataController.playerData(), m_StaminaController.CreateViewData().m_Stamina,
-                              m_FeverChecker.IsFever());
+    co_await m_Presenter.Open(m_With.recipeManager.CreateViewData(m_With.repository.Get()),
+                              m_With.repository.enableStock(), m_With.playerDataController.playerData(),
+                              m_With.staminaController.CreateViewData().m_Stamina, m_With.feverChecker.IsFever());
     m_OnOpen.Publish();
 }
 
@@ -38,7 +35,7 @@ void RecipeDetail::Connect(RecipeDetailView& view)
 
 void RecipeDetail::Dismiss()
 {
-    if (!m_TutorialChecker.isTutorial)
+    if (!m_With.tutorialChecker.isTutorial)
         Dialog::Dismiss();
 }
 
@@ -46,10 +43,10 @@ void RecipeDetail::Dismiss()
 void RecipeDetail::Make()
 {
     m_AudioPlayer.Sound(SoundNameKeys::seClick);
-    const FoodMasterData food = m_Repository.Get();
-    m_PlayerDataController.UpdateFromFoodData(food);
-    m_StaminaController.Use(food);
-    m_FoodEventHandler.Cook(food);
+    const FoodMasterData food = m_With.repository.Get();
+    m_With.playerDataController.UpdateFromFoodData(food);
+    m_With.staminaController.Use(food);
+    m_With.foodEventHandler.Cook(food);
     m_Changer.Change(Pendral::ModalDefine::emptyIndex);
 }
 }

@@ -41,13 +41,7 @@ private:
 
     void Make();
 
-    PlayerDataController& m_PlayerDataController;
-    IStaminaController& m_StaminaController;
-    IRecipeManager& m_RecipeManager;
-    const RecipeDetailRepository& m_Repository;
-    IFoodEventHandler& m_FoodEventHandler;
-    IFeverChecker& m_FeverChecker;
-    ITutorialChecker& m_TutorialChecker;
+    Collaborators m_With;
     ILocalizeController& m_LocalizeController;
     Subject<> m_OnOpen;
     Subject<> m_OnClose;

@@ -1,13 +1,13 @@
 #include "kitchen/recipes/RecipeDetailView.h"
 
+#include "engine/core/Log.h"
 #include "foundation/LoadUtility.h"
 
 namespace Kettlemoor
 {
-RecipeDetailView::RecipeDetailView(Node& node) : ModalViewBase(node)
+RecipeDetailView::~RecipeDetailView()
 {
-    for (const char* button : {"m_CloseButton", "m_MaskButton"})
-        m_OnCloseObserve.Relay(*this, Part<ButtonBase>(button).onClickObserve());
+    Engine::Log::Debug("Dispose");
 }
 
 void RecipeDetailView::Set(const RecipeViewData& viewData, bool enableStock, const PlayerData& playerData, int stamina,

@@ -6,13 +6,13 @@
 
 namespace Kettlemoor
 {
-class RecipeDetailView : public ModalViewBase
+class RecipeDetailView : public ClosableView<ModalViewBase>
 {
 public:
-    explicit RecipeDetailView(Node& node);
+    using ClosableView::ClosableView;
+    ~RecipeDetailView() override;
 
     Observable<>& onEnterObserve() { return m_EnterButton.onClickObserve(); }
-    Observable<>& onCloseObserve() { return m_OnCloseObserve; }
 
     void Set(const RecipeViewData& viewData, bool enableStock, const PlayerData& playerData, int stamina, bool isFever);
     // Also shows what is lacking. It is decided once, as the page opens.
@@ -38,6 +38,5 @@ private:
     Node& m_NoRoomText = Part("m_NoRoomText");
     Node& m_NoCoinText = Part("m_NoCoinText");
     Node& m_NoStaminaText = Part("m_NoStaminaText");
-    Subject<> m_OnCloseObserve;
 };
 }

@@ -1,5 +1,7 @@
 #include "kitchen/recipes/RecipeManager.h"
 
+#include "foundation/data/FindById.h"
+
 #include <algorithm>
 
 namespace Kettlemoor
@@ -114,12 +116,7 @@ void RecipeManager::EnableDebug(int foodId, int totalCookCount)
 
 FoodSaveData& RecipeManager::Record(int foodId)
 {
-    const auto find = [&] { return std::ranges::find(m_FoodDataList, foodId, &FoodSaveData::m_FoodId); };
-    if (const auto record = find(); record != m_FoodDataList.end())
-        return *record;
-    m_FoodDataList.push_back(FoodSaveData::From(foodId, 0));
-    std::ranges::stable_sort(m_FoodDataList, {}, &FoodSaveData::m_FoodId);
-    return *find();
+    return FindOrAdd(m_FoodDataList, &FoodSaveData::m_FoodId, foodId, [&] { return FoodSaveData::From(foodId, 0); });
 }
 
 bool RecipeManager::CheckHasRecipe(const FoodMasterData& masterData)

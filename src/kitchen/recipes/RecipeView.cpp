@@ -1,9 +1,6 @@
 #include "kitchen/recipes/RecipeView.h"
 
 #include "engine/core/Log.h"
-#include "foundation/data/SoundNameKeys.h"
-#include "framework/audio/IAudioPlayer.h"
-#include "framework/controls/ToggleBase.h"
 #include "kitchen/recipes/FoodStockFacilityView.h"
 #include "kitchen/recipes/RecipeContent.h"
 
@@ -17,19 +14,21 @@ namespace
 constexpr int s_SpareContentCount = 3;
 }
 
-RecipeView::RecipeView(Node& node) : ModalViewBase(node), m_Facility(AttachAll<FoodStockFacilityView>("m_Facility"))
+RecipeView::RecipeView(Node& node) : ListSheetView(node), m_Facility(AttachAll<FoodStockFacilityView>("m_Facility"))
 {
-    m_OnCloseObserve.Relay(*this, m_CloseButton.onClickObserve());
-    m_OnCloseObserve.Relay(*this, m_MaskButton.onClickObserve());
-    for (const auto& toggle : Part("m_FoodToggleGroup").Children())
-        ConnectToggle(toggle->As<ToggleBase>());
+    m_Filter.onChanged().Subscribe(*this, [this] { InitFoodType(); });
     m_ScrollRect.onScroll().Subscribe(*this, [this] { UpdateContentDisplay(); });
+}
+
+RecipeView::~RecipeView()
+{
+    Engine::Log::Debug("Dispose");
 }
 
 void RecipeView::Init(std::vector<RecipeViewData> dataList, bool isComplete, const PlayerData& playerData,
                       const std::vector<FoodStock>& stockList, int stamina)
 {
-    ClearContents();
+    ClearRows();
     m_DataList = std::move(dataList);
     m_PlayerData = &playerData;
     m_Stamina = stamina;
@@ -45,7 +44,7 @@ void RecipeView::Init(std::vector<RecipeViewData> dataList, bool isComplete, con
 
 void RecipeView::InitDelivery(std::vector<RecipeViewData> dataList)
 {
-    ClearContents();
+    ClearRows();
     m_DataList = std::move(dataList);
     m_PlayerData = nullptr;
     m_Stamina = 0;
@@ -55,63 +54,46 @@ void RecipeView::InitDelivery(std::vector<RecipeViewData> dataList)
     InitContents(false);
 }
 
-Task<> RecipeView::Open()
+void RecipeView::UpdateProgress(const FoodSaveData& progress)
 {
-    m_ScrollRect.SetVerticalNormalizedPosition(m_ScrollPosition);
-    co_await ModalViewBase::Open();
-    m_OnOpen.Publish();
+    for (RecipeViewData& entry : m_DataList)
+        if (entry.m_MasterData.m_Id == progress.m_FoodId)
+            entry.m_SaveData = progress;
+    m_TopIndex.reset();
+    UpdateContentDisplay();
 }
 
-Task<> RecipeView::Close()
+void RecipeView::InitFoodType()
 {
-    co_await ModalViewBase::Close();
-    m_ScrollPosition = m_ScrollRect.VerticalNormalizedPosition();
-    ClearContents();
-}
-
-void RecipeView::ConnectToggle(ToggleBase& toggle)
-{
-    const FoodType foodType = FoodTypeOf(toggle.GetNode());
-    toggle.onClickObserve().Subscribe(*this, [this] { m_AudioPlayer.Sound(SoundNameKeys::seClick); });
-    toggle.onValueChanged().Subscribe(*this, [this, foodType](bool isOn) {
-        Engine::Log::Debug("{} {}", ToString(foodType), isOn);
-        if (isOn)
-            InitFoodType(foodType);
-    });
-}
-
-void RecipeView::InitFoodType(FoodType foodType)
-{
-    m_SelectFoodType = foodType;
     InitContents(true);
-    m_ScrollRect.SetVerticalNormalizedPosition(1);
+    m_ScrollRect.SetVerticalNormalizedPosition(s_Top);
 }
 
 void RecipeView::InitContents(bool enableNeedFoodCook)
 {
     if (m_ViewDataList.empty())
         m_EnableNeedFoodCook = enableNeedFoodCook;
-    ClearContents();
+    ClearRows();
     for (RecipeViewData& entry : m_DataList)
-        if (m_SelectFoodType == FoodType::All || entry.m_MasterData.m_FoodType == m_SelectFoodType)
+        if (m_Filter.Passes(entry.m_MasterData.m_FoodType))
             m_ViewDataList.push_back(&entry);
     m_EmptyText.SetActive(m_ViewDataList.empty());
 
     const int entryCount = static_cast<int>(m_ViewDataList.size());
-    m_LayoutGroup.EditBox().height = Engine::Length::Fixed(m_TemplateHeight * static_cast<float>(entryCount));
+    m_ScrollRect.Content().EditBox().height = Engine::Length::Fixed(m_TemplateHeight * static_cast<float>(entryCount));
     const int windowCount = static_cast<int>(m_ScrollRect.GetNode().Size().y / m_TemplateHeight);
     while (std::ssize(m_ContentList) < std::min(windowCount + s_SpareContentCount, entryCount))
     {
-        RecipeContent& content = m_ContentTemplate.Copy<RecipeContent>(m_LayoutGroup);
+        RecipeContent& content = m_ContentTemplate.Copy<RecipeContent>(m_ScrollRect.Content());
         content.onMakeObserve().Subscribe(content, [this](int foodId) { Choose(foodId); });
         m_ContentList.push_back(&content);
     }
     UpdateContentDisplay();
 }
 
-void RecipeView::ClearContents()
+void RecipeView::ClearRows()
 {
-    m_LayoutGroup.DestroyChildren();
+    ListSheetView::ClearRows();
     m_ContentList.clear();
     m_ViewDataList.clear();
     m_TopIndex.reset();
@@ -139,13 +121,7 @@ void RecipeView::BindContent(int index)
 void RecipeView::Choose(int foodId)
 {
     const auto found = std::ranges::find(m_ViewDataList, foodId, [](auto* entry) { return entry->m_MasterData.m_Id; });
-    if (found == m_ViewDataList.end())
-        return;
-    RecipeViewData& entry = **found;
-    // The entries are snapshots, and a cell that comes round again must not find this one still new.
-    entry.m_SaveData.m_NewFlag = false;
-    m_TopIndex.reset();
-    UpdateContentDisplay();
-    m_OnOpenDetail.Publish(entry.m_MasterData);
+    if (found != m_ViewDataList.end())
+        m_OnOpenDetail.Publish((*found)->m_MasterData);
 }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/Prototype.h"
-#include "engine/ui/ScrollView.h"
+#include "foundation/FoodTypeFilter.h"
 #include "foundation/ViewKit.h"
 #include "foundation/data/FoodData.h"
+#include "framework/views/ListSheetView.h"
 
 namespace Kettlemoor
 {
@@ -14,13 +14,12 @@ struct PlayerData;
 // The list of foods, filtered by type: the recipe book's, or a delivery's to pick a dish from. An instance is only ever
 // the one or the other. However long the list, it has just enough cells to cover its window, and moves them as it
 // scrolls.
-class RecipeView : public ModalViewBase
+class RecipeView : public Pendral::ListSheetView
 {
 public:
     explicit RecipeView(Node& node);
+    ~RecipeView() override;
 
-    Observable<>& onOpen() { return m_OnOpen; }
-    Observable<>& onCloseObserve() { return m_OnCloseObserve; }
     Observable<>& onComplete() { return m_Complete.onClickObserve(); }
     // A food has been chosen.
     Observable<FoodMasterData>& onOpenDetail() { return m_OnOpenDetail; }
@@ -30,20 +29,17 @@ public:
               const std::vector<FoodStock>& stockList, int stamina);
     void InitDelivery(std::vector<RecipeViewData> dataList);
 
-    Task<> Open() override;
-    Task<> Close() override;
+    // The player has got further with a food, or has looked at it, since the list was filled.
+    void UpdateProgress(const FoodSaveData& progress);
 
 private:
-    void ConnectToggle(ToggleBase& toggle);
-    void InitFoodType(FoodType foodType);
+    void InitFoodType();
     void InitContents(bool enableNeedFoodCook);
-    void ClearContents();
+    void ClearRows() override;
     void UpdateContentDisplay();
     void BindContent(int index);
     void Choose(int foodId);
 
-    IAudioPlayer& m_AudioPlayer = Service<IAudioPlayer>();
-    ButtonBase& m_CloseButton = Part<ButtonBase>("m_CloseButton");
     ButtonBase& m_MaskButton = Part<ButtonBase>("m_MaskButton");
     ButtonBase& m_Complete = Part<ButtonBase>("m_Complete");
     Node& m_Title = Part("m_Title");
@@ -51,9 +47,7 @@ private:
     // What the book has and a delivery's list has not.
     std::vector<Node*> m_FacilityViewList = Parts("m_FacilityView");
     std::vector<FoodStockFacilityView*> m_Facility;
-    ScrollView& m_ScrollRect = Part<ScrollView>("m_ScrollRect");
-    Node& m_LayoutGroup = Part("m_LayoutGroup");
-    Prototype& m_ContentTemplate = Part<Prototype>("m_ContentTemplate");
+    FoodTypeFilter& m_Filter = Attach<FoodTypeFilter>("m_FoodToggleGroup");
     const float m_TemplateHeight = m_ContentTemplate.GetNode().Source().Number("m_RowHeight");
 
     std::vector<RecipeViewData> m_DataList;
@@ -67,11 +61,7 @@ private:
     const PlayerData* m_PlayerData = nullptr;
     int m_Stamina = 0;
     bool m_EnableNeedFoodCook = true;
-    FoodType m_SelectFoodType = FoodType::All;
-    float m_ScrollPosition = 1;
 
-    Subject<> m_OnOpen;
-    Subject<> m_OnCloseObserve;
     Subject<FoodMasterData> m_OnOpenDetail;
 };
 }

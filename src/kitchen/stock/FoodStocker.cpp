@@ -3,7 +3,7 @@
 #include "foundation/data/SoundNameKeys.h"
 #include "framework/audio/IAudioPlayer.h"
 #include "framework/services/ILogger.h"
-#include "kitchen/stock/FoodStockerPresenter.h"
+#include "kitchen/stock/IFoodStockerPresenter.h"
 
 #include <algorithm>
 #include <stdexcept>

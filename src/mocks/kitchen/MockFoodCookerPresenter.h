@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kitchen/cooking/FoodCookerPresenter.h"
+#include "kitchen/cooking/IFoodCookerPresenter.h"
 
 namespace Kettlemoor
 {

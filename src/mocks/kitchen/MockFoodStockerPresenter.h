@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kitchen/stock/FoodStockerPresenter.h"
+#include "kitchen/stock/IFoodStockerPresenter.h"
 
 #include <algorithm>
 

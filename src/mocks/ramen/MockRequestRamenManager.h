@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/contracts/Ramen.h"
+#include "ramen/requests/RequestRamenViewData.h"
 
 #include <stdexcept>
 
@@ -26,6 +27,9 @@ public:
     bool SetDeliveryRequestRamenData(int) override { Refuse(); }
     bool SetStoryRequestRamenData(int, int) override { Refuse(); }
     bool CheckNew() const override { Refuse(); }
+    RequestRamenSaveData& GetSaveData(int) { Refuse(); }
+    std::optional<RequestRamenDetailData> CreateDetailData(const RequestRamenData&) { Refuse(); }
+    RequestRamenViewData CreateViewData() { Refuse(); }
 
 private:
     [[noreturn]] static void Refuse() { throw std::logic_error("not implemented"); }

@@ -163,7 +163,7 @@ void CreateRamenModal::Succeed()
     const int foodId = m_With.workbench.GetCreateRamenData().m_AddFoodId;
     m_With.requests.AddCreatedRamen(m_With.workbench.requestRamenData().m_Id, foodId);
 
-    const std::string name = m_With.localize.GetEntry("Food", Format("STR_FOOD_{0}", foodId));
+    const std::string name = m_With.localize.GetEntry("Food", FoodMasterData::NameKeyOf(foodId));
     const std::string comment = Format(m_With.localize.GetEntry("UI", CommentKey(m_Result)), name);
     m_Presenter.view()->SetResult(m_Result, comment, foodId).Forget();
 }

@@ -7,8 +7,8 @@ namespace Kettlemoor
 CreateRamenView::CreateRamenView(Node& node) : ModalViewBase(node)
 {
     m_AnimatorList.emplace_back(m_Result.GetNode().As<Animator>());
-    for (int index = 0; CreateRamenSlot * slot : m_SlotList)
-        slot->onSelect().Subscribe(*this, [this, own = index++] { m_OnSelectIngredient.Publish(own); });
+    for (int index = 0; index < std::ssize(m_SlotList); ++index)
+        m_SlotList[index]->onSelect().Subscribe(*this, [this, index] { m_OnSelectIngredient.Publish(index); });
 }
 
 void CreateRamenView::Set(const CreateRamenData& development, const std::vector<IngredientData>& ingredientList,
@@ -44,7 +44,7 @@ void CreateRamenView::SetBaseRamen(int baseRamenFoodId, const std::string& image
     m_EmptyBaseRamenImage.SetActive(false);
     LoadUtility::LoadBaseRamenImage(m_BaseRamenImage, imageName);
     m_Result.SetBaseRamen(imageName);
-    m_BaseRamenName.Bind("Food", Format("STR_FOOD_{0}", baseRamenFoodId));
+    m_BaseRamenName.Bind("Food", FoodMasterData::NameKeyOf(baseRamenFoodId));
 }
 
 Task<> CreateRamenView::SetResult(CreateRamenResult resultData, std::string resultText, int addFoodId)

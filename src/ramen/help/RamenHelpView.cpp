@@ -8,6 +8,22 @@ namespace Kettlemoor
 {
 namespace
 {
+// A page, which may have a close button of its own.
+class RamenHelpContent : public Component
+{
+public:
+    explicit RamenHelpContent(Node& node) : Component(node)
+    {
+        if (ButtonBase* const closeButton = OptionalPart<ButtonBase>("m_PageCloseButton"))
+            m_OnCloseObserve.Relay(*this, closeButton->onClickObserve());
+    }
+
+    Observable<>& onCloseObserve() { return m_OnCloseObserve; }
+
+private:
+    Subject<> m_OnCloseObserve;
+};
+
 RamenHelpType TagOf(const Node& node)
 {
     return node.Source().Choice("m_Type", {"NORMAL", "INTRO", "DEVELOP", "TUTORIAL"}, RamenHelpType::NORMAL);
@@ -46,9 +62,8 @@ void RamenHelpView::Set(RamenHelpType type)
 
 void RamenHelpView::AddPage(const Prototype& pageTemplate)
 {
-    const Node& page = pageTemplate.Copy(m_PageScroll.Content());
-    if (Node* const closeButton = page.Find("m_PageCloseButton"))
-        m_OnClose.Relay(*this, closeButton->As<ButtonBase>().onClickObserve());
+    RamenHelpContent& page = pageTemplate.Copy<RamenHelpContent>(m_PageScroll.Content());
+    m_OnClose.Relay(page, page.onCloseObserve());
 
     auto& indicator = Part<Prototype>("m_ToggleTemplate").Copy(Part("m_ToggleGroup")).As<ToggleBase>();
     indicator.onClickObserve().Subscribe(*this, [this, index = m_PageScroll.PageCount() - 1] { TurnTo(index); });

@@ -1,5 +1,7 @@
 #include "ramen/hint/RamenHintController.h"
 
+#include "foundation/data/FindById.h"
+
 #include <algorithm>
 
 namespace Kettlemoor
@@ -11,6 +13,16 @@ constexpr int s_MaxPoint = 9999;
 int ClampPoints(std::int64_t points)
 {
     return static_cast<int>(std::clamp<std::int64_t>(points, 0, s_MaxPoint));
+}
+
+// The slots that a sheet does not use count as open.
+RamenHintOpenData FirstEntryOf(const RamenHintData& sheet)
+{
+    RamenHintOpenData entry{.m_HintId = sheet.m_Id};
+    for (int slot = 0; slot < std::ssize(sheet.m_NeedPoint); ++slot)
+        if (sheet.m_NeedPoint[slot] == RamenHintData::unusedSlot)
+            entry.m_OpenHintList.push_back(slot);
+    return entry;
 }
 }
 
@@ -42,19 +54,9 @@ void RamenHintController::SetPointDebug(int pointValue)
     m_RamenHintSaveData.m_RamenHintPoint = ClampPoints(pointValue);
 }
 
-// The first look at a sheet makes its entry, in which the slots that it does not use count as open.
 RamenHintOpenData& RamenHintController::EntryOf(const RamenHintData& sheet)
 {
-    std::vector<RamenHintOpenData>& entries = m_RamenHintSaveData.m_RamenHintOpenDataList;
-    const auto find = [&] { return std::ranges::find(entries, sheet.m_Id, &RamenHintOpenData::m_HintId); };
-    if (find() == entries.end())
-    {
-        RamenHintOpenData& entry = entries.emplace_back(sheet.m_Id);
-        for (std::size_t slot = 0; slot < sheet.m_NeedPoint.size(); ++slot)
-            if (sheet.m_NeedPoint[slot] == RamenHintData::unusedSlot)
-                entry.m_OpenHintList.push_back(static_cast<int>(slot));
-        std::ranges::stable_sort(entries, {}, &RamenHintOpenData::m_HintId);
-    }
-    return *find();
+    return FindOrAdd(m_RamenHintSaveData.m_RamenHintOpenDataList, &RamenHintOpenData::m_HintId, sheet.m_Id,
+                     [&] { return FirstEntryOf(sheet); });
 }
 }

@@ -7,10 +7,10 @@
 
 namespace Kettlemoor
 {
-RamenHintView::RamenHintView(Node& node) : SheetView(node), m_SlotList(AttachAll<RamenHintSlot>("HintSlot"))
+RamenHintView::RamenHintView(Node& node) : ClosableView(node), m_SlotList(AttachAll<RamenHintSlot>("HintSlot"))
 {
-    for (int index = 0; RamenHintSlot * slot : m_SlotList)
-        slot->onOpen().Subscribe(*this, [this, own = index++] { m_OnOpenHint.Publish(own); });
+    for (int index = 0; index < std::ssize(m_SlotList); ++index)
+        m_SlotList[index]->onOpen().Subscribe(*this, [this, index] { m_OnOpenHint.Publish(index); });
 }
 
 void RamenHintView::Set(const RamenHintViewData& data, int point)

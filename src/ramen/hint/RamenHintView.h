@@ -1,14 +1,14 @@
 #pragma once
 
+#include "foundation/ViewKit.h"
 #include "foundation/data/RamenViewData.h"
-#include "ramen/SheetView.h"
 
 namespace Kettlemoor
 {
 class RamenHintSlot;
 
 // The first slot is the base, and the others are the ingredients in the order of the answer.
-class RamenHintView : public SheetView
+class RamenHintView : public ClosableView<ModalViewBase>
 {
 public:
     explicit RamenHintView(Node& node);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/ViewKit.h"
 #include "foundation/data/RamenViewData.h"
-#include "ramen/ListSheetView.h"
+#include "framework/views/ListSheetView.h"
 
 namespace Kettlemoor
 {
@@ -14,7 +15,7 @@ public:
     Observable<>& onSelectObserve() { return Part<ButtonBase>("m_SelectButton").onClickObserve(); }
 };
 
-class BaseRamenRecipeView : public ListSheetView
+class BaseRamenRecipeView : public Pendral::ListSheetView
 {
 public:
     using ListSheetView::ListSheetView;

@@ -11,7 +11,7 @@ IngredientContent::IngredientContent(Node& node, const IngredientViewData& data)
     const int foodId = data.m_RecipeViewData.m_MasterData.m_Id;
     node.SetName(Format("Ingredient{0}", m_Id));
     LoadUtility::LoadFoodIcon(Part<Image>("m_FoodIcon"), foodId);
-    Part<Label>("m_FoodName").Bind("Food", Format("STR_FOOD_{0}", foodId));
+    Part<Label>("m_FoodName").Bind("Food", FoodMasterData::NameKeyOf(foodId));
     Part("m_TypeIconList").ShowOnly(ToString(m_Type));
 
     LoadUtility::LoadGuzaiIcon(Part<Image>("m_GuzaiIcon"), m_Id);

@@ -1,24 +1,12 @@
 #include "ramen/pickers/IngredientView.h"
 
-#include "foundation/data/SoundNameKeys.h"
-#include "framework/controls/ToggleBase.h"
 #include "ramen/pickers/IngredientContent.h"
 
 namespace Kettlemoor
 {
 IngredientView::IngredientView(Node& node) : ListSheetView(node)
 {
-    // Each tab is named after the type that it selects.
-    for (const FoodType type :
-         {FoodType::All, FoodType::Rice, FoodType::MainDish, FoodType::SideDish, FoodType::DrinkAndDessert})
-    {
-        ToggleBase& tab = Part("m_FoodToggleList").Get(ToString(type)).As<ToggleBase>();
-        tab.onClickObserve().Subscribe(*this, [this] { m_AudioPlayer.Sound(SoundNameKeys::seClick); });
-        tab.onValueChanged().Subscribe(*this, [this, type](bool isOn) {
-            if (isOn)
-                InitFoodType(type);
-        });
-    }
+    m_Filter.onChanged().Subscribe(*this, [this] { InitFoodType(); });
 }
 
 void IngredientView::Set(const std::vector<IngredientViewData>& dataList)
@@ -31,7 +19,7 @@ void IngredientView::Set(const std::vector<IngredientViewData>& dataList)
         row.onSelectObserve().Subscribe(row, [this, &row] { m_OnSelectIngredient.Publish(row.id()); });
         m_ContentList.push_back(&row);
     }
-    InitFoodType(m_SelectFoodType);
+    InitFoodType();
 }
 
 void IngredientView::OpenIngredient(int ingredientId)
@@ -47,11 +35,10 @@ void IngredientView::ClearRows()
     ListSheetView::ClearRows();
 }
 
-void IngredientView::InitFoodType(FoodType foodType)
+void IngredientView::InitFoodType()
 {
-    m_SelectFoodType = foodType;
     for (IngredientContent* row : m_ContentList)
-        row->SetActive(foodType == FoodType::All || foodType == row->type());
+        row->SetActive(m_Filter.Passes(row->type()));
     m_ScrollRect.SetVerticalNormalizedPosition(s_Top);
 }
 }

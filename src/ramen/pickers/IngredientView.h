@@ -1,15 +1,17 @@
 #pragma once
 
+#include "foundation/FoodTypeFilter.h"
+#include "foundation/ViewKit.h"
 #include "foundation/data/RamenViewData.h"
 #include "framework/audio/IAudioPlayer.h"
-#include "ramen/ListSheetView.h"
+#include "framework/views/ListSheetView.h"
 
 namespace Kettlemoor
 {
 class IngredientContent;
 
 // The ingredients under a filter by kind of dish, which stays in force from one opening to the next.
-class IngredientView : public ListSheetView
+class IngredientView : public Pendral::ListSheetView
 {
 public:
     explicit IngredientView(Node& node);
@@ -23,12 +25,11 @@ public:
 
 private:
     void ClearRows() override;
-    void InitFoodType(FoodType foodType);
+    void InitFoodType();
 
-    IAudioPlayer& m_AudioPlayer = Service<IAudioPlayer>();
+    FoodTypeFilter& m_Filter = Attach<FoodTypeFilter>("m_FoodToggleList");
     Subject<int> m_OnSelectIngredient;
     Subject<int> m_OnOpenIngredient;
     std::vector<IngredientContent*> m_ContentList;
-    FoodType m_SelectFoodType = FoodType::All;
 };
 }

@@ -1,6 +1,7 @@
 #include "ramen/requests/RequestRamenContent.h"
 
 #include "foundation/LoadUtility.h"
+#include "foundation/data/FoodData.h"
 
 namespace Kettlemoor
 {
@@ -18,8 +19,13 @@ RequestRamenCreatedContent::RequestRamenCreatedContent(Node& node, const Request
 {
     const int foodId = data.m_CreateRamenData.m_AddFoodId;
     node.SetName(Format("Created{0}", data.m_RequestRamenData.m_Id));
+    LoadImage(foodId, data.m_RequestRamenData.m_CustomerId);
+    Part<Label>("m_RequestRamenName").Bind("Food", FoodMasterData::NameKeyOf(foodId));
+}
+
+void RequestRamenCreatedContent::LoadImage(int foodId, int requestCustomerId)
+{
     LoadUtility::LoadFoodIcon(Part<Image>("m_Image"), foodId);
-    LoadUtility::LoadCustomerIcon(Part<Image>("m_RequestCustomerIcon"), data.m_RequestRamenData.m_CustomerId);
-    Part<Label>("m_RequestRamenName").Bind("Food", Format("STR_FOOD_{0}", foodId));
+    LoadUtility::LoadCustomerIcon(Part<Image>("m_RequestCustomerIcon"), requestCustomerId);
 }
 }

@@ -21,5 +21,7 @@ public:
     RequestRamenCreatedContent(Node& node, const RequestRamenDetailData& data);
 
     Observable<>& onConfirmObserve() { return GetNode().As<ButtonBase>().onClickObserve(); }
+
+    void LoadImage(int foodId, int requestCustomerId);
 };
 }

@@ -6,10 +6,10 @@ namespace Kettlemoor
 {
 void RequestRamenCreatedView::Set(const RequestRamenCreatedViewData& data)
 {
-    m_Title.Bind("Food", Format("STR_FOOD_{0}", data.m_CreatedRamenFoodId));
+    SetLocaizeText(m_Title, "Food", FoodMasterData::NameKeyOf(data.m_CreatedRamenFoodId));
     LoadUtility::LoadRamenImage(m_RamenImage, data.m_CreatedRamenFoodId);
     LoadUtility::LoadCustomerImage(m_RequestCustomerIcon, data.m_RequestCustomerId);
-    m_BaseRamenName.Bind("Food", Format("STR_FOOD_{0}", data.m_BaseRamenFoodId));
+    SetLocaizeText(m_BaseRamenName, "Food", FoodMasterData::NameKeyOf(data.m_BaseRamenFoodId));
     LoadUtility::LoadBaseRamenImage(m_BaseRamenImage, data.m_BaseRamenImageName);
 
     for (std::size_t index = 0; index < m_IngredientList.size(); ++index)
@@ -18,7 +18,7 @@ void RequestRamenCreatedView::Set(const RequestRamenCreatedViewData& data)
         ingredient.SetActive(index < data.m_IngredientIdList.size());
         if (!ingredient.IsActive())
             continue;
-        ingredient.Get("m_IngredientName").As<Label>().Bind("Guzai", data.m_IngredientNamekeyList[index]);
+        SetLocaizeText(ingredient.Get("m_IngredientName").As<Label>(), "Guzai", data.m_IngredientNamekeyList[index]);
         LoadUtility::LoadGuzaiIcon(ingredient.Get("m_IngredientImage").As<Image>(), data.m_IngredientIdList[index]);
     }
 }

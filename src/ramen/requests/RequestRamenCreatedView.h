@@ -1,16 +1,21 @@
 #pragma once
 
+#include "foundation/ViewKit.h"
 #include "foundation/data/RamenViewData.h"
-#include "ramen/SheetView.h"
 
 namespace Kettlemoor
 {
-class RequestRamenCreatedView : public SheetView
+class RequestRamenCreatedView : public ClosableView<ModalViewBase>
 {
 public:
-    using SheetView::SheetView;
+    using ClosableView::ClosableView;
 
     void Set(const RequestRamenCreatedViewData& data);
+
+    static void SetLocaizeText(Label& textBase, std::string_view tableName, std::string_view entryName)
+    {
+        textBase.Bind(tableName, entryName);
+    }
 
 private:
     Label& m_Title = Part<Label>("m_Title");

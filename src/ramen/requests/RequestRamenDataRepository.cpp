@@ -2,8 +2,6 @@
 
 #include "foundation/data/FindById.h"
 
-#include <algorithm>
-
 namespace Kettlemoor
 {
 const RequestRamenData* RequestRamenDataRepository::Get(int requestRamenDataId) const
@@ -13,10 +11,6 @@ const RequestRamenData* RequestRamenDataRepository::Get(int requestRamenDataId) 
 
 std::vector<RequestRamenData> RequestRamenDataRepository::Get(const std::vector<int>& requestRamenDataIds) const
 {
-    std::vector<RequestRamenData> requests;
-    for (const RequestRamenData& request : m_DataList)
-        if (std::ranges::count(requestRamenDataIds, request.m_Id) > 0)
-            requests.push_back(request);
-    return requests;
+    return FindAllById(m_DataList, requestRamenDataIds);
 }
 }

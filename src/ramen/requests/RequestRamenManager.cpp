@@ -9,11 +9,6 @@
 
 namespace Kettlemoor
 {
-namespace
-{
-constexpr int s_NoRequest = -1;
-}
-
 RequestRamenManager::RequestRamenManager(const IRequestRamenDataRepository& repository,
                                          std::vector<CreateRamenData> createRamenDataList,
                                          IStoryRepository& storyRepository, IStoryTrigger& storyTrigger,
@@ -30,14 +25,8 @@ void RequestRamenManager::Load(std::vector<RequestRamenSaveData> requestRamenSav
 
 RequestRamenSaveData& RequestRamenManager::GetSaveData(int requestRamenId)
 {
-    constexpr auto id = &RequestRamenSaveData::m_RequestRamenId;
-    const auto find = [&] { return std::ranges::find(m_RequestRamenSaveDataList, requestRamenId, id); };
-    if (find() == m_RequestRamenSaveDataList.end())
-    {
-        m_RequestRamenSaveDataList.push_back({.m_RequestRamenId = requestRamenId});
-        std::ranges::stable_sort(m_RequestRamenSaveDataList, {}, id);
-    }
-    return *find();
+    return FindOrAdd(m_RequestRamenSaveDataList, &RequestRamenSaveData::m_RequestRamenId, requestRamenId,
+                     [&] { return RequestRamenSaveData{.m_RequestRamenId = requestRamenId}; });
 }
 
 bool RequestRamenManager::SetDeliveryRequestRamenData(int requestRamenId)
@@ -72,7 +61,7 @@ void RequestRamenManager::SendReceipedInformation()
 void RequestRamenManager::AddRequestedRamen(int requestedRamenId)
 {
     // It would have no row to be looked at in, and so be new for ever.
-    if (requestedRamenId == s_NoRequest)
+    if (requestedRamenId == RequestRamenData::emptyId)
         return;
     GetSaveData(requestedRamenId).m_IsRequested = true;
     m_OnSetNewFlag.Force(CheckNew());
@@ -139,7 +128,7 @@ bool RequestRamenManager::FinishGuestTalk()
     m_StoryTrigger.SetLastViewStoryId(talk.m_CustomerId, talk.m_TalkId);
     AddRequestedRamen(m_StoryTrigger.GetRequestRamenId(talk.m_TalkId));
     const StoryTriggerData* const opened = m_StoryTrigger.AddMainSatisfaction(talk.m_AddMainCount);
-    m_StoryRepository.SetStoryPlayingData({.m_RequestRamenId = s_NoRequest});
+    m_StoryRepository.SetStoryPlayingData({.m_RequestRamenId = RequestRamenData::emptyId});
     if (opened)
         m_GameInformationController.PlayNewStory(*opened);
     return opened != nullptr;

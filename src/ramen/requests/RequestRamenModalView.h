@@ -1,13 +1,14 @@
 #pragma once
 
+#include "foundation/ViewKit.h"
 #include "framework/audio/IAudioPlayer.h"
-#include "ramen/ListSheetView.h"
+#include "framework/views/ListSheetView.h"
 #include "ramen/requests/RequestRamenViewData.h"
 
 namespace Kettlemoor
 {
 // Two tabs: the open requests, which are the sheet's own list, and the developed ones.
-class RequestRamenModalView : public ListSheetView
+class RequestRamenModalView : public Pendral::ListSheetView
 {
 public:
     explicit RequestRamenModalView(Node& node);

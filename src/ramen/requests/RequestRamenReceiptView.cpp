@@ -19,10 +19,22 @@ void RequestRamenReceiptView::Set(const RequestRamenData& request, bool isPhone,
     else
         LoadUtility::LoadCustomerImage(m_RequestCustomerTalkImage, request.m_CustomerId);
 
-    m_RequestMessage.Bind("Ramen", request.m_RequesDesc);
-    m_RequestCustomerName.Bind("CharName", requestCustomerName);
-    m_ReceiptMessageCustomerName.Bind("CharName", receiptCustomerName);
-    m_ReceiptMessageText.Bind("Ramen", request.m_ResponseMessage);
+    SetLocaizeText(m_RequestMessage, "Ramen", request.m_RequesDesc);
+    SetLocaizeText(m_RequestCustomerName, "CharName", requestCustomerName);
+    SetLocaizeText(m_ReceiptMessageCustomerName, "CharName", receiptCustomerName);
+    SetLocaizeText(m_ReceiptMessageText, "Ramen", request.m_ResponseMessage);
+}
+
+Task<> RequestRamenReceiptView::Close()
+{
+    co_await ClosableView::Close();
+    ReleaseAllIcon();
+}
+
+void RequestRamenReceiptView::ReleaseAllIcon()
+{
+    LoadUtility::ReleaseIcon(m_RequestCustomerPhoneImage);
+    LoadUtility::ReleaseIcon(m_RequestCustomerTalkImage);
 }
 
 void RequestRamenReceiptView::ShowAccepted(bool isAccepted)

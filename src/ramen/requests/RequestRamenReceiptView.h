@@ -1,15 +1,15 @@
 #pragma once
 
+#include "foundation/ViewKit.h"
 #include "foundation/data/RamenData.h"
-#include "ramen/SheetView.h"
 
 namespace Kettlemoor
 {
 // The close button is part of the response area, so there is no way out but to accept.
-class RequestRamenReceiptView : public SheetView
+class RequestRamenReceiptView : public ClosableView<ModalViewBase>
 {
 public:
-    using SheetView::SheetView;
+    using ClosableView::ClosableView;
 
     Observable<>& onReceipt() { return m_ReceiptButton.onClickObserve(); }
 
@@ -17,6 +17,13 @@ public:
     void Set(const RequestRamenData& request, bool isPhone, const std::string& requestCustomerName,
              const std::string& receiptCustomerName);
     void SetReceiptView() { ShowAccepted(true); }
+    Task<> Close() override;
+
+    static void SetLocaizeText(Label& textBase, std::string_view tableName, std::string_view entryName)
+    {
+        textBase.Bind(tableName, entryName);
+    }
+    void ReleaseAllIcon();
 
 private:
     void ShowAccepted(bool isAccepted);

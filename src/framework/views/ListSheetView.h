@@ -2,15 +2,16 @@
 
 #include "engine/scene/Prototype.h"
 #include "engine/ui/ScrollView.h"
-#include "ramen/SheetView.h"
+#include "framework/views/ClosableView.h"
+#include "framework/views/ModalViewBase.h"
 
-namespace Kettlemoor
+namespace Pendral
 {
 // A sheet of rows. The rows last from an opening to its closing; how far they were scrolled is kept for the next.
-class ListSheetView : public SheetView
+class ListSheetView : public ClosableView<ModalViewBase>
 {
 public:
-    using SheetView::SheetView;
+    using ClosableView::ClosableView;
 
     // It has finished opening.
     Observable<>& onOpen() { return m_OnOpen; }
@@ -23,8 +24,8 @@ protected:
 
     virtual void ClearRows() { m_ScrollRect.Content().DestroyChildren(); }
 
-    ScrollView& m_ScrollRect = Part<ScrollView>("m_ScrollRect");
-    Prototype& m_ContentTemplate = Part<Prototype>("m_ContentTemplate");
+    Engine::ScrollView& m_ScrollRect = Part<Engine::ScrollView>("m_ScrollRect");
+    Engine::Prototype& m_ContentTemplate = Part<Engine::Prototype>("m_ContentTemplate");
 
 private:
     Subject<> m_OnOpen;
