@@ -1,6 +1,5 @@
 #include "ramen/hint/RamenHintSlot.h"
 
-#include "engine/animation/Particles.h"
 #include "foundation/LoadUtility.h"
 
 namespace Kettlemoor
@@ -29,7 +28,6 @@ void RamenHintSlot::Reveal()
 {
     ShowOpen(true);
     GetNode().As<Animator>().Play("Reveal");
-    Part<Particles>("m_RevealParticle").Play();
 }
 
 void RamenHintSlot::ShowOpen(bool isOpen)

@@ -97,6 +97,19 @@ TEST_F(Workbench, EachFailureHasItsCommentAndEarnsHintPoints)
     EXPECT_TRUE(WaitForDialog(-1));
 }
 
+TEST_F(Workbench, TheHintPointsAreNotSeenUntilTheLidIsOff)
+{
+    Enter();
+    Fill(2, s_Egg, s_Corn);
+    Tap("m_CreateButton");
+    const auto isSeen = [this] {
+        const std::vector<Node*> notices = Shown("RamenHintPointGetInformationView");
+        return !notices.empty() && notices.front()->ShownTint().a > 0;
+    };
+    ASSERT_TRUE(driver->WaitUntil(isSeen, 5));
+    EXPECT_FALSE(Shown("m_ResultObject/Dish").empty());
+}
+
 TEST_F(Workbench, ASuccessIsCookedAndServed)
 {
     save.m_PlayerData.m_Coin = 100'000;
