@@ -13,7 +13,7 @@ Report CheckContent(const Kettlemoor::MasterData& master, const Engine::Folders&
     Report report;
     for (const auto check : {CheckShop, CheckPeople, CheckPuzzles, CheckReach})
         check(master, report);
-    for (const auto check : {CheckPictures, CheckTemplates, CheckTexts})
+    for (const auto check : {CheckPictures, CheckTemplates, CheckTexts, CheckScene, CheckScreens})
         check(master, runtime, report);
     return report;
 }

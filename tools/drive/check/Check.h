@@ -22,6 +22,9 @@ void CheckReach(const Kettlemoor::MasterData& master, Report& report);
 void CheckPictures(const Kettlemoor::MasterData& master, Engine::Runtime& runtime, Report& report);
 void CheckTemplates(const Kettlemoor::MasterData& master, Engine::Runtime& runtime, Report& report);
 void CheckTexts(const Kettlemoor::MasterData& master, Engine::Runtime& runtime, Report& report);
+// That the templates have a place for everything in the master data, and start as the code takes them to.
+void CheckScene(const Kettlemoor::MasterData& master, Engine::Runtime& runtime, Report& report);
+void CheckScreens(const Kettlemoor::MasterData& master, Engine::Runtime& runtime, Report& report);
 
 // All of them.
 Report CheckContent(const Kettlemoor::MasterData& master, const Engine::Folders& folders);

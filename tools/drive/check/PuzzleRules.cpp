@@ -8,14 +8,10 @@ using namespace Kettlemoor;
 
 namespace
 {
-// As many as the development dialog has room for.
-constexpr std::size_t s_IngredientSlots = 4;
-
 void CheckAnswer(const MasterData& master, const CreateRamenData& ramen, const Report::Place& place)
 {
-    place.Require(Within<std::size_t>(ramen.m_IngredientList.size(), 1, s_IngredientSlots) &&
-                      AreDistinct(ramen.m_IngredientList),
-                  "the answer has 1 to 4 distinct ingredients");
+    place.Require(!ramen.m_IngredientList.empty() && AreDistinct(ramen.m_IngredientList),
+                  "the answer has ingredients, all different");
     const BaseRamenData* const base = FindById(master.m_BaseRamenDataList, ramen.m_BaseRamenId);
     if (!place.Require(base, "its base exists"))
         return;

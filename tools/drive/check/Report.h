@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ContentError.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -39,6 +41,19 @@ public:
     Place Record(std::string_view name, int id)
     {
         return File(fmt::format("master/{}Asset.json, record {}", name, id));
+    }
+
+    // For rules that ask a template for its parts: what it lacks is a breach, and ends those rules alone.
+    void Attempt(const std::function<void()>& rules)
+    {
+        try
+        {
+            rules();
+        }
+        catch (const Engine::ContentError& error)
+        {
+            Add(error.what());
+        }
     }
 
     void Add(std::string breach) { m_Breaches.push_back(std::move(breach)); }
