@@ -27,6 +27,76 @@ struct ShopFacilities : ShopTest
         ASSERT_TRUE(WaitForDialog(-1));
     }
 
+    // Buys every level, and gives what they are worth together.
+    float BuyAll(FacilityEffect effect)
+    {
+        float worth = 0;
+        for (const FacilityData& level : shop().facility.GetAllData(effect))
+        {
+            Buy(level.m_Id);
+            worth += level.m_Float;
+        }
+        return worth;
+    }
+
+    // With coins for everything, and plenty of the first food in stock.
+    void OpenRich()
+    {
+        save.m_PlayerData.m_Coin = PlayerData::coinMax / 2;
+        save.m_FoodStockList[0].SetFoodData(firstFood);
+        save.m_FoodStockList[0].m_Count = 20;
+        Open();
+    }
+
+    int Stamina() { return shop().stamina.staminaData().m_Stamina; }
+    int Portions() { return shop().foodStocker.stockList().at(0).m_Count; }
+
+    // Gives the stamina that it took.
+    int CookFirstFood()
+    {
+        Tap("m_RecipeButton");
+        Tap("STR_FOOD_1/m_MakeButton");
+        shop().stamina.FullRecover();
+        const int stamina = Stamina();
+        Tap("m_EnterButton");
+        return stamina - Stamina();
+    }
+
+    double SecondsUntilChange(const std::function<float()>& value)
+    {
+        const double start = driver->PlayTime();
+        EXPECT_TRUE(driver->WaitUntil([&, before = value()] { return value() != before; }, 60));
+        return driver->PlayTime() - start;
+    }
+
+    struct Meal
+    {
+        int portions;
+        int coins;
+    };
+
+    // A walk-in is served whatever they ask for, and pays; their dishes go to the sink.
+    Meal ServeAWalkIn()
+    {
+        const Meal before{Portions(), shop().player.GetHaveCoin()};
+        const std::string guid = std::to_string(driver->PlayTime());
+        const SeatIndexData seat = shop().seatManager.SelectSeat(guid).value();
+        const auto walkIn = std::ranges::find(shop().master.m_CustomerDataList, CustomerMasterData::CustomerType::Mob,
+                                              &CustomerMasterData::m_Type);
+        shop().customerManager.AddBackground(guid, *walkIn, seat, {});
+        const auto isServed = [this] {
+            if (!Shown("m_Order").empty())
+                Tap("m_Order");
+            return !Shown("m_Payment").empty();
+        };
+        EXPECT_TRUE(driver->WaitUntil(isServed, 60));
+        Tap("m_Payment");
+        Tap(Format("Dishes{0}", seat.m_Id));
+        // For the coins to land.
+        driver->Wait(4);
+        return {before.portions - Portions(), shop().player.GetHaveCoin() - before.coins};
+    }
+
     // The television offers a fever or stamina, by chance.
     void WatchTelevisionUntilFever()
     {
@@ -46,11 +116,8 @@ struct ShopFacilities : ShopTest
         EXPECT_EQ(Shown(banner).size(), 1u);
 
         const int coin = shop().player.GetHaveCoin();
-        const int stamina = shop().stamina.staminaData().m_Stamina;
-        for (const char* name : {"m_RecipeButton", "STR_FOOD_1/m_MakeButton", "m_EnterButton"})
-            Tap(name);
+        EXPECT_EQ(CookFirstFood(), 0);
         EXPECT_LT(shop().player.GetHaveCoin(), coin);
-        EXPECT_EQ(shop().stamina.staminaData().m_Stamina, stamina);
 
         driver->Wait(6);
         EXPECT_EQ(Shown(banner).size(), 0u);
@@ -59,6 +126,8 @@ struct ShopFacilities : ShopTest
         EXPECT_FALSE(shop().fever.IsFever());
         EXPECT_EQ(Shown("FeverView/m_Gauge").size(), 0u);
     }
+
+    const FoodMasterData firstFood = MasterData::Load(assets).m_FoodDataList.front();
 };
 }
 
@@ -120,6 +189,84 @@ TEST_F(ShopFacilities, ARowShowsItsLevelAndIsLockedWhileWhatItNeedsIsMissing)
         EXPECT_EQ(Shown(name).size(), 1u) << name;
     for (const char* name : {"Facility102/m_LockImage", "Facility103/m_BuyButton", "Facility103/m_LevelFrame"})
         EXPECT_EQ(Shown(name).size(), 0u) << name;
+}
+
+TEST_F(ShopFacilities, CoinRaisesTheBill)
+{
+    OpenRich();
+    const int price = firstFood.m_Cost + firstFood.m_Revenue;
+    EXPECT_EQ(ServeAWalkIn().coins, price);
+    const float bonus = BuyAll(FacilityEffect::Coin);
+    EXPECT_EQ(ServeAWalkIn().coins, std::ceil(static_cast<float>(price) * (1 + bonus)));
+}
+
+TEST_F(ShopFacilities, OrderSpeedHasGuestsAskForTheSameAgain)
+{
+    OpenRich();
+    const auto mostPortionsInAMeal = [this] {
+        return std::max({ServeAWalkIn().portions, ServeAWalkIn().portions, ServeAWalkIn().portions});
+    };
+    EXPECT_EQ(mostPortionsInAMeal(), 1);
+    BuyAll(FacilityEffect::OrderSpeed);
+    EXPECT_EQ(mostPortionsInAMeal(), 2);
+}
+
+TEST_F(ShopFacilities, CookSpeedShortensABatch)
+{
+    OpenRich();
+    const auto secondsToCook = [this] {
+        CookFirstFood();
+        return SecondsUntilChange([this] { return Portions(); });
+    };
+    const double before = secondsToCook();
+    const float bonus = BuyAll(FacilityEffect::CookSpeed);
+    EXPECT_NEAR(secondsToCook(), before / (1 + bonus), 0.15);
+}
+
+TEST_F(ShopFacilities, CookStaminaMakesSomeBatchesCheaper)
+{
+    OpenRich();
+    const auto cheapestOf = [this](int batches) {
+        int cheapest = CookFirstFood();
+        while (--batches > 0)
+            cheapest = std::min(cheapest, CookFirstFood());
+        return cheapest;
+    };
+    EXPECT_EQ(cheapestOf(3), firstFood.m_Stamina);
+    BuyAll(FacilityEffect::CookStamina);
+    EXPECT_LT(cheapestOf(8), firstFood.m_Stamina);
+}
+
+TEST_F(ShopFacilities, RecoverStaminaBringsAPointBackSooner)
+{
+    OpenRich();
+    const auto secondsToRecover = [this] {
+        CookFirstFood();
+        return SecondsUntilChange([this] { return Stamina(); });
+    };
+    EXPECT_NEAR(secondsToRecover(), 45, 0.15);
+    const float saving = BuyAll(FacilityEffect::RecoverStamina);
+    EXPECT_NEAR(secondsToRecover(), 45 * (1 - saving), 0.15);
+}
+
+TEST_F(ShopFacilities, CustomerSpanKeepsGuestsComingOftenForLonger)
+{
+    OpenRich();
+    const Parameter& tuning = shop().parameter;
+    // The next guest is the one after whom the gaps grow.
+    const auto expectGuestIn = [&](float seconds) {
+        shop().customerSpan.Load(
+            {.m_SpanMax = 1000, .m_SpanMin = 10, .m_SpanTime = seconds, .m_CustomerCount = tuning.m_CustomerCountMax});
+    };
+    const auto shortestGap = [this] { return shop().customerSpan.customerControllData().m_SpanMin; };
+    expectGuestIn(1);
+    SecondsUntilChange(shortestGap);
+    EXPECT_FLOAT_EQ(shortestGap(), 10 + tuning.m_CustomerAddSpan);
+
+    expectGuestIn(20);
+    const float saving = BuyAll(FacilityEffect::CustomerSpan);
+    SecondsUntilChange(shortestGap);
+    EXPECT_FLOAT_EQ(shortestGap(), 10 + tuning.m_CustomerAddSpan * (1 - saving));
 }
 
 TEST_F(ShopFacilities, TheLanternsTurnAFeverIntoASuperFever)

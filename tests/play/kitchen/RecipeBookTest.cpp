@@ -138,4 +138,14 @@ TEST_F(RecipeBook, EveryNameAndDescriptionFitsInEveryLanguage)
         TapFor("RecipeView/m_CloseButton", -1);
     }
 }
+
+TEST_F(RecipeBook, ABatchThatIsDoneWhileItIsOpenCountsOnItsCell)
+{
+    Open();
+    TapFor("m_RecipeButton", ModalIndex::Recipe);
+    const auto progress = [this] { return Shown("STR_FOOD_1/m_Exp").at(0)->As<Label>().Text(); };
+    ASSERT_EQ(progress(), "0/2");
+    shop().foodEventHandler.Cook(*shop().foodRepository.Get(1));
+    EXPECT_TRUE(driver->WaitUntil([&] { return progress() == "1/2"; }, 60));
+}
 }

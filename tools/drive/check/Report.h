@@ -72,7 +72,7 @@ bool Within(T value, T min, T max)
 template <class List, class Value, class Field = std::identity>
 bool Has(const List& list, const Value& value, Field field = {})
 {
-    return std::ranges::find(list, value, field) != list.end();
+    return std::ranges::find(list, value, field) != std::end(list);
 }
 
 template <class List, class Field = std::identity>
