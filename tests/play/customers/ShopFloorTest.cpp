@@ -77,7 +77,7 @@ struct ShopFloor : testing::Test
     {
         const StoryTriggerData& story = master.m_StoryTriggerDataList.front();
         CustomerData& guest = Seat(seat, State::Story);
-        guest.m_TalkData = {story.m_AddCustomerId, guest.m_Guid, story.m_TalkId};
+        guest.m_TalkData = {story.m_CharacterId, guest.m_Guid, story.m_TalkId};
         guest.m_RequestRamenId = -1;
     }
 

@@ -56,7 +56,13 @@ public:
         }
     }
 
-    void Add(std::string breach) { m_Breaches.push_back(std::move(breach)); }
+    // A fault in a shared part is found wherever the part is used, and named once.
+    void Add(std::string breach)
+    {
+        if (std::ranges::count(m_Breaches, breach) == 0)
+            m_Breaches.push_back(std::move(breach));
+    }
+
     const std::vector<std::string>& Breaches() const { return m_Breaches; }
 
 private:

@@ -1,8 +1,8 @@
 #include "drive/check/Check.h"
 #include "engine/Runtime.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
 #include "foundation/FoodTypeFilter.h"
-#include "framework/controls/ButtonBase.h"
 
 namespace Drive
 {
@@ -29,7 +29,7 @@ void CheckHidden(const Node& root, std::initializer_list<const char*> ids, Repor
 
 bool IsButton(const Node& node)
 {
-    return node.FindComponent<ButtonBase>() != nullptr;
+    return node.FindComponent<Engine::Button>() != nullptr;
 }
 
 bool TakesTaps(const Node& node)
