@@ -86,7 +86,7 @@ protected:
         while (!Shown("m_CookButton").empty())
             Do("tap m_CookButton \n until " + food + "/m_MakeButton \n tap " + food + "/m_MakeButton \n until Place");
         Play(s_SheetFilled, s_StaffBack + 1);
-        Do("hidden Verdict \n tap m_DeliveryButton \n wait 0.5 \n hidden m_Stamp \n wait 5");
+        Do("hidden Verdict \n tap m_DeliveryButton \n wait 0.5 \n hidden m_Stamp \n wait 8");
     }
 };
 
