@@ -12,6 +12,9 @@ namespace Engine::Simd
 using Quartet = std::uint32_t __attribute__((vector_size(16)));
 // Two channels of each of four pixels, with room to be multiplied by a weight.
 using Channels = std::uint16_t __attribute__((vector_size(16)));
+// A number for each of four pixels.
+using Floats = float __attribute__((vector_size(16)));
+using Integers = std::int32_t __attribute__((vector_size(16)));
 
 inline constexpr int quartetSize = 4;
 inline constexpr std::uint32_t fullWeight = 256;
@@ -31,6 +34,30 @@ inline void Store(std::uint32_t* pixels, Quartet quartet)
 inline Quartet Repeat(std::uint32_t value)
 {
     return Quartet{value, value, value, value};
+}
+
+// Makes a number of what is not one, too.
+inline Floats Clamp(Floats values, float least, float most)
+{
+    const Floats raised = values > least ? values : least;
+    return raised < most ? raised : most;
+}
+
+// Of numbers that are not negative, in units of a full weight.
+inline Quartet ToWeights(Floats values)
+{
+    return Quartet(__builtin_convertvector(values * float{fullWeight} + 0.5f, Integers));
+}
+
+inline bool IsZero(Quartet values)
+{
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    return (Halves(values)[0] | Halves(values)[1]) == 0;
+}
+
+inline bool IsOpaque(Quartet pixels)
+{
+    return IsZero(~pixels >> 24);
 }
 
 inline Channels RedAndBlue(Quartet pixels)

@@ -39,27 +39,34 @@ Quartet Gather(Function valueOf)
     return Quartet{valueOf(0), valueOf(1), valueOf(2), valueOf(3)};
 }
 
-// What a bitmap shows at a device pixel and the three to its right.
-Quartet Sample(const Bitmap& bitmap, const Transform& toBitmap, int x, int y)
+// Where a device pixel and the three to its right are taken to by a transform.
+struct Places
 {
-    Quartet corners[2][2];
-    Quartet across;
-    Quartet down;
-    for (int i = 0; i < quartetSize; ++i)
+    Places(const Transform& transform, Vec2 first)
     {
-        const Vec2 place = toBitmap.Apply({x + i + 0.5f, y + 0.5f});
-        const Tap column(place.x, bitmap.width);
-        const Tap row(place.y, bitmap.height);
-        const std::uint32_t* upper = bitmap.pixels.data() + row.first * bitmap.width;
-        const std::uint32_t* lower = bitmap.pixels.data() + row.second * bitmap.width;
-        corners[0][0][i] = upper[column.first];
-        corners[0][1][i] = upper[column.second];
-        corners[1][0][i] = lower[column.first];
-        corners[1][1][i] = lower[column.second];
-        across[i] = column.weight;
-        down[i] = row.weight;
+        const Floats across = first.x + Floats{0, 1, 2, 3};
+        const Vec2 rowStart = transform.Apply({0, first.y});
+        x = rowStart.x + transform.xAxis.x * across;
+        y = rowStart.y + transform.xAxis.y * across;
     }
-    return Mix(Mix(corners[0][0], corners[0][1], across), Mix(corners[1][0], corners[1][1], across), down);
+
+    Floats x;
+    Floats y;
+};
+
+// What a bitmap shows at four places.
+Quartet Sample(const Bitmap& bitmap, const Places& places)
+{
+    const Quartet x = ToWeights(Clamp(places.x - 0.5f, 0, bitmap.width - 1));
+    const Quartet y = ToWeights(Clamp(places.y - 0.5f, 0, bitmap.height - 1));
+    const Quartet across = x % fullWeight;
+    const Quartet down = y % fullWeight;
+    // A neighbour with no weight is not read: it may lie beyond the edge.
+    const Quartet toRight = Quartet(across != 0) & 1;
+    const Quartet upper = y / fullWeight * bitmap.width + x / fullWeight;
+    const Quartet lower = upper + (Quartet(down != 0) & bitmap.width);
+    const auto at = [&](Quartet indices) { return Gather([&](int i) { return bitmap.pixels[indices[i]]; }); };
+    return Mix(Mix(at(upper), at(upper + toRight), across), Mix(at(lower), at(lower + toRight), across), down);
 }
 
 // How much of each pixel a turned quad covers. Its outline fades over one pixel. A cut is all or nothing, since
@@ -67,61 +74,77 @@ Quartet Sample(const Bitmap& bitmap, const Transform& toBitmap, int x, int y)
 class Coverage
 {
 public:
-    explicit Coverage(const Quad& quad) : m_ToUnit(quad.placement.Inverse()), m_Outline(quad.Outline())
+    explicit Coverage(const Quad& quad) : m_Outline(quad.Outline())
     {
         const float area = std::abs(quad.placement.Determinant());
         m_Size = {area / quad.placement.yAxis.Length(), area / quad.placement.xAxis.Length()};
+        m_ToSides = Transform::Onto(Rect::At({}, m_Size)) * quad.placement.Inverse();
     }
 
-    std::uint32_t At(int x, int y) const
+    Quartet At(int x, int y) const
     {
-        const Vec2 place = m_ToUnit.Apply({x + pixelCenter.x, y + pixelCenter.y}) * m_Size;
-        const float across = Inside(place.x, m_Outline.left) + Inside(m_Size.x - place.x, m_Outline.right) - 1;
-        const float down = Inside(place.y, m_Outline.top) + Inside(m_Size.y - place.y, m_Outline.bottom) - 1;
-        return static_cast<int>(std::max(0.f, across) * std::max(0.f, down) * fullWeight + 0.5f);
+        const Places depth(m_ToSides, {x + pixelCenter.x, y + pixelCenter.y});
+        const Floats across = Inside(depth.x, m_Outline.left) + Inside(m_Size.x - depth.x, m_Outline.right) - 1;
+        const Floats down = Inside(depth.y, m_Outline.top) + Inside(m_Size.y - depth.y, m_Outline.bottom) - 1;
+        return ToWeights(Clamp(across, 0, 1) * Clamp(down, 0, 1));
     }
 
 private:
-    static float Inside(float depth, float fade)
+    static Floats Inside(Floats depth, float fade)
     {
-        return fade > 0 ? std::clamp(depth + 0.5f, 0.f, 1.f) : static_cast<float>(depth >= 0);
+        return fade > 0 ? Clamp(depth + 0.5f, 0, 1) : depth >= 0 ? Floats{} + 1 : Floats{};
     }
 
-    Transform m_ToUnit;
     Insets m_Outline;
     // Between opposite sides, in device pixels.
     Vec2 m_Size;
+    // To the distances from the left side and the top one.
+    Transform m_ToSides;
 };
 
-// Lays the pixels that `paint` gives for each offset over a run. It may be asked for up to three past the end.
+bool IsFinished(const std::uint32_t* run, int count)
+{
+    int at = 0;
+    while (at + quartetSize <= count && IsOpaque(Load(run + at)))
+        at += quartetSize;
+    return std::all_of(run + at, run + count, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
+// Puts the pixels that `paint` gives for each offset behind a run. It is not asked for what would not show, but may
+// be for up to three past the end.
 template <class Paint>
-void Blend(std::uint32_t* run, int count, Paint paint)
+void Underlay(std::uint32_t* run, int count, Paint paint)
 {
     for (int at = 0; at < count; at += quartetSize)
     {
-        const Quartet front = paint(at);
-        if (count - at >= quartetSize)
-        {
-            Store(run + at, Over(front, Load(run + at)));
+        const int left = count - at;
+        const bool isWhole = left >= quartetSize;
+        const Quartet front =
+            isWhole ? Load(run + at) : Gather([&](int i) { return i < left ? run[at + i] : s_White; });
+        if (IsOpaque(front))
             continue;
-        }
-        const Quartet blended = Over(front, Gather([&](int i) { return at + i < count ? run[at + i] : 0; }));
-        for (int i = 0; at + i < count; ++i)
-            run[at + i] = blended[i];
+        const Quartet blended = Over(front, paint(at));
+        if (isWhole)
+            Store(run + at, blended);
+        else
+            for (int i = 0; i < left; ++i)
+                run[at + i] = blended[i];
     }
 }
 
-// Draws quads on one bitmap. A pixel's colour never depends on which others are drawn with it, so an area that is
-// drawn again joins the rest of the picture without a trace.
+// Draws quads on one bitmap from the front to the back, so that what is hidden costs next to nothing. A pixel's colour
+// never depends on which others are drawn with it, so an area that is drawn again joins the rest without a trace.
 class Canvas
 {
 public:
     Canvas(Bitmap& target, const Rect& area)
         : m_Target(target), m_Area(PixelBox::Of(area).Intersection({0, 0, target.width, target.height}))
     {
+        for (int y = m_Area.top; y < m_Area.bottom && !m_Area.IsEmpty(); ++y)
+            std::fill_n(At(m_Area.left, y), m_Area.Width(), 0);
     }
 
-    void Draw(const Quad& quad)
+    void DrawBehind(const Quad& quad)
     {
         const PixelBox box = PixelBox::Of(quad.Reach()).Intersection(m_Area);
         const bool isVisible = std::abs(quad.placement.Determinant()) > s_LeastArea && quad.tint.a > 0;
@@ -150,12 +173,7 @@ private:
     {
         const Quartet pixels = Tint(color)(Repeat(s_White));
         for (int y = box.top; y < box.bottom; ++y)
-        {
-            if (color.a >= 1)
-                std::fill_n(At(box.left, y), box.Width(), pixels[0]);
-            else
-                Blend(At(box.left, y), box.Width(), [=](int) { return pixels; });
-        }
+            Underlay(At(box.left, y), box.Width(), [=](int) { return pixels; });
     }
 
     // Each row of the bitmap is stretched once, and each row of the picture is a mix of two such rows.
@@ -167,16 +185,18 @@ private:
         const Tint tint(quad.tint);
         for (int y = box.top; y < box.bottom; ++y)
         {
+            if (IsFinished(At(box.left, y), box.Width()))
+                continue;
             const Tap row(toBitmap.Apply({0, y + 0.5f}).y, bitmap.height);
             const std::uint32_t* upper = Stretched(bitmap, row.first);
             const std::uint32_t* lower = row.weight == 0 ? upper : Stretched(bitmap, row.second);
             const auto mixed = [=](int at) { return Mix(Load(upper + at), Load(lower + at), Repeat(row.weight)); };
             if (quad.tint != Color{})
-                Blend(At(box.left, y), box.Width(), [=](int at) { return tint(mixed(at)); });
+                Underlay(At(box.left, y), box.Width(), [=](int at) { return tint(mixed(at)); });
             else if (upper != lower)
-                Blend(At(box.left, y), box.Width(), mixed);
+                Underlay(At(box.left, y), box.Width(), mixed);
             else
-                Blend(At(box.left, y), box.Width(), [=](int at) { return Load(upper + at); });
+                Underlay(At(box.left, y), box.Width(), [=](int at) { return Load(upper + at); });
         }
     }
 
@@ -225,12 +245,13 @@ private:
         const Tint tint(quad.tint);
         for (int y = box.top; y < box.bottom; ++y)
         {
-            Blend(At(box.left, y), box.Width(), [&](int at) {
+            Underlay(At(box.left, y), box.Width(), [&](int at) {
                 const int x = box.left + at;
-                const Quartet weights = Gather([&](int i) { return coverage.At(x + i, y); });
-                if ((weights[0] | weights[1] | weights[2] | weights[3]) == 0)
+                const Quartet weights = coverage.At(x, y);
+                if (IsZero(weights))
                     return Quartet{};
-                return Fade(tint(quad.bitmap ? Sample(*quad.bitmap, toBitmap, x, y) : Repeat(s_White)), weights);
+                const Places places(toBitmap, {x + 0.5f, y + 0.5f});
+                return Fade(tint(quad.bitmap ? Sample(*quad.bitmap, places) : Repeat(s_White)), weights);
             });
         }
     }
@@ -247,7 +268,7 @@ private:
 void Rasterize(const DrawList& list, Bitmap& target, const Rect& area)
 {
     Canvas canvas(target, area);
-    for (const Quad& quad : list)
-        canvas.Draw(quad);
+    for (auto quad = list.rbegin(); quad != list.rend(); ++quad)
+        canvas.DrawBehind(*quad);
 }
 }

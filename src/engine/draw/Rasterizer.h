@@ -4,6 +4,6 @@
 
 namespace Engine
 {
-// Draws a list in software, touching only the pixels inside the area.
+// Draws a list in software, in place of what was inside the area. No other pixel is touched.
 void Rasterize(const DrawList& list, Bitmap& target, const Rect& area);
 }

@@ -21,9 +21,10 @@ std::shared_ptr<const Bitmap> Picture(int width, std::vector<std::uint32_t> pixe
     return std::make_shared<Bitmap>(Bitmap{width, static_cast<int>(pixels.size()) / width, pixels});
 }
 
-Bitmap OnBlack(const DrawList& list, int width = s_Side, int height = s_Side)
+Bitmap OnBlack(DrawList list, int width = s_Side, int height = s_Side)
 {
-    Bitmap target{width, height, std::vector<std::uint32_t>(width * height, s_Black)};
+    list.insert(list.begin(), {.placement = Transform::Onto(s_Whole), .tint = {0, 0, 0, 1}, .clip = s_Whole});
+    Bitmap target{width, height, std::vector<std::uint32_t>(width * height, s_White)};
     Rasterize(list, target, s_Whole);
     return target;
 }
