@@ -11,6 +11,7 @@
 namespace Drive
 {
 using Kind = Engine::InputEvent::Kind;
+using Output = Engine::Mixer::Output;
 
 namespace
 {
@@ -22,7 +23,7 @@ Engine::Runtime& WithWindowSize(Engine::Runtime& runtime, Vec2 size)
 }
 
 Driver::Process::Process(const Options& options, Engine::IClock& clock, Engine::IDesktop& desktop)
-    : runtime(options.folders, clock, desktop, options.seed, Engine::Mixer::Output::Silent),
+    : runtime(options.folders, clock, desktop, options.seed, options.hasWindow ? Output::Device : Output::Silent),
       application(WithWindowSize(runtime, options.size), options.application)
 {
 }
@@ -31,6 +32,10 @@ Driver::Driver(Options options)
     : m_Options(std::move(options)), m_Clock(m_Options.now), m_ErrorCount(Engine::Log::ErrorCount())
 {
     m_Desktop.locale = m_Options.locale;
+    if (m_Options.hasWindow)
+        m_Window.emplace(Engine::Window::Options{"Brothwynne, driven", m_Options.size});
+    if (!m_Options.frameLog.empty())
+        m_FrameLog.emplace(m_Options.frameLog);
     const Engine::Folders& folders = m_Options.folders;
     Engine::Files::MakeFolder(folders.data);
     if (!m_Options.save.empty())
@@ -66,7 +71,7 @@ void Driver::Step()
     const float seconds = 1 / m_Options.fps;
     MoveClock(seconds);
     m_PlayTime += seconds;
-    Runtime().Frame(seconds);
+    RunFrame(seconds);
     if (m_Watcher)
         m_Watcher->AfterFrame(*this);
     ThrowIfErrors();
@@ -165,6 +170,27 @@ Driver::Process& Driver::Running()
     if (!m_Process)
         throw std::runtime_error("the game has quit");
     return *m_Process;
+}
+
+// A frame that is logged is drawn, as far as the list of quads, even with no window: that is when pictures are decoded.
+void Driver::RunFrame(float seconds)
+{
+    if (m_FrameLog)
+        m_FrameLog->BeginFrame();
+    Runtime().Frame(seconds, [this] {
+        if (m_Window)
+            m_Window->Show(Runtime().Draw());
+        else if (m_FrameLog)
+            Runtime().Draw();
+    });
+    if (m_FrameLog)
+        m_FrameLog->EndFrame(ScreenName());
+}
+
+std::string Driver::ScreenName()
+{
+    return fmt::format("{}/{}/{}", Runtime().SceneName(), Application().Common().menuChanger.activeIndex().value,
+                       Dialog());
 }
 
 void Driver::Post(Kind kind, Vec2 point)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/Application.h"
+#include "drive/FrameLog.h"
 #include "engine/Runtime.h"
+#include "engine/platform/Window.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,6 +24,10 @@ struct Options
     Engine::DateTime now = Engine::ManualClock().Now();
     Vec2 size{540, 960};
     float fps = 60;
+    // Every frame is shown in a window, and the sound device is used.
+    bool hasWindow = false;
+    // Where to note what each frame costs, if anywhere.
+    std::string frameLog;
 };
 
 // The real game with no window and a virtual clock, and a player's hands to work it with.
@@ -91,12 +97,16 @@ private:
     };
 
     Process& Running();
+    void RunFrame(float seconds);
+    std::string ScreenName();
     void Post(Engine::InputEvent::Kind kind, Vec2 point);
     void ThrowIfErrors();
 
     Options m_Options;
     Engine::ManualClock m_Clock;
     Desktop m_Desktop;
+    std::optional<Engine::Window> m_Window;
+    std::optional<FrameLog> m_FrameLog;
     std::unique_ptr<Process> m_Process;
     std::unique_ptr<IWatcher> m_Watcher;
     double m_PlayTime = 0;

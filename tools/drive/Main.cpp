@@ -37,6 +37,8 @@ public:
         parser.add_option("--seed", m_Options.seed, "Of the dice");
         parser.add_option("--now", m_Now, "The wall clock at the start")->type_name("yyyyMMddHHmmss");
         parser.add_option("--fps", m_Options.fps, "Frames in a second")->check(CLI::Range(3, 1000));
+        parser.add_flag("--window", m_Options.hasWindow, "Show every frame in a window, with sound");
+        parser.add_option("--frames", m_Options.frameLog, "Note what each frame costs in this file");
     }
 
     Drive::Options Resolve()
