@@ -2,14 +2,17 @@
 
 #include "engine/audio/Ogg.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/SoundDevice.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine
 {
@@ -51,8 +54,17 @@ public:
 
     void StartOn(SoundDevice& device)
     {
-        m_Voice = m_Clip.length > s_LongestEffect ? device.PlayMusic(m_Clip.path, m_Loops, Loudness())
-                                                  : device.PlayEffect(m_Clip.path, m_Loops, Loudness());
+        if (!IsPlaying())
+            return;
+        const SoundDevice::Cue cue{m_Clip.path, m_Loops, Loudness(), std::fmod(m_Elapsed, m_Clip.length)};
+        m_Voice = m_Clip.length > s_LongestEffect ? device.PlayMusic(cue) : device.PlayEffect(cue);
+    }
+
+    void LeaveDevice()
+    {
+        if (!IsPlaying())
+            m_Elapsed = m_Clip.length;
+        m_Voice.reset();
     }
 
     void ApplyVolume()
@@ -81,7 +93,23 @@ struct Mixer::State
 {
     float& VolumeOf(std::string_view group) { return groupVolumes.emplace(group, 1).first->second; }
 
+    void TakeDevice()
+    {
+        if (output == Output::Device && (device = SoundDevice::Open()))
+            for (Sounding* sounding : soundings)
+                Log::Guard([&] { sounding->StartOn(*device); });
+    }
+
+    // An open device is fed silence dozens of times a second, and keeps the sound card awake.
+    void GiveUpDevice()
+    {
+        for (Sounding* sounding : soundings)
+            sounding->LeaveDevice();
+        device.reset();
+    }
+
     std::string folder;
+    Output output = Output::Silent;
     std::unique_ptr<SoundDevice> device;
     std::map<std::string, std::string, std::less<>> paths;
     std::map<std::string, std::shared_ptr<OggClip>, std::less<>> clips;
@@ -95,8 +123,8 @@ Mixer::Mixer(std::string folder, Output output) : m_State(std::make_unique<State
     for (const std::string& path : Files::List(folder, ".ogg"))
         m_State->paths.emplace(Files::Stem(path), path);
     m_State->folder = std::move(folder);
-    if (output == Output::Device)
-        m_State->device = SoundDevice::Open();
+    m_State->output = output;
+    m_State->TakeDevice();
 }
 
 Mixer::~Mixer() = default;
@@ -134,9 +162,6 @@ std::unique_ptr<Playback> Mixer::Play(std::shared_ptr<SoundClip> clip, std::stri
     auto sounding = std::make_unique<Sounding>(m_State->soundings, *loaded, m_State->VolumeOf(group), loop, volume);
     if (m_State->device)
         sounding->StartOn(*m_State->device);
-    // A sound that starts during a pause waits with the others.
-    if (m_State->isPaused)
-        SetPaused(true);
     return sounding;
 }
 
@@ -154,9 +179,8 @@ void Mixer::SetGroupVolume(std::string_view group, float volume)
 
 void Mixer::SetPaused(bool paused)
 {
-    m_State->isPaused = paused;
-    if (m_State->device)
-        m_State->device->SetPaused(paused);
+    if (std::exchange(m_State->isPaused, paused) != paused)
+        paused ? m_State->GiveUpDevice() : m_State->TakeDevice();
 }
 
 void Mixer::Advance(float seconds)

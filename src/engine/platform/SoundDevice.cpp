@@ -6,6 +6,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -34,16 +35,24 @@ std::shared_ptr<Mix_Chunk> Decode(const std::string& path)
     return {chunk, Mix_FreeChunk};
 }
 
+// It borrows the samples.
+Mix_Chunk PartFrom(const Mix_Chunk& whole, float seconds)
+{
+    constexpr Uint32 frameBytes = s_Stereo * sizeof(Sint16);
+    const Uint32 skipped = std::min(static_cast<Uint32>(seconds * s_Rate) * frameBytes, whole.alen);
+    return {.abuf = whole.abuf + skipped, .alen = whole.alen - skipped, .volume = whole.volume};
+}
+
 // A channel stays its voice's even when the sound has run out, or stopping that voice would stop a later one.
 class ChannelVoice final : public Voice
 {
 public:
-    ChannelVoice(std::shared_ptr<Mix_Chunk> chunk, bool loop, float volume)
-        : m_Chunk(std::move(chunk)), m_Channel(FreeChannel())
+    ChannelVoice(std::shared_ptr<Mix_Chunk> chunk, const SoundDevice::Cue& cue)
+        : m_Chunk(std::move(chunk)), m_Part(PartFrom(*m_Chunk, cue.loop ? 0 : cue.seconds)), m_Channel(FreeChannel())
     {
         Mix_GroupChannel(m_Channel, s_HeldGroup);
-        SetVolume(volume);
-        Mix_PlayChannel(m_Channel, m_Chunk.get(), loop ? s_Forever : 0);
+        SetVolume(cue.volume);
+        Mix_PlayChannel(m_Channel, &m_Part, cue.loop ? s_Forever : 0);
     }
 
     ~ChannelVoice() override
@@ -63,16 +72,17 @@ private:
     }
 
     std::shared_ptr<Mix_Chunk> m_Chunk;
+    Mix_Chunk m_Part;
     int m_Channel;
 };
 
 class StreamVoice final : public Voice
 {
 public:
-    StreamVoice(std::shared_ptr<Mix_Music> music, bool loop, float volume) : m_Music(std::move(music))
+    StreamVoice(std::shared_ptr<Mix_Music> music, const SoundDevice::Cue& cue) : m_Music(std::move(music))
     {
-        SetVolume(volume);
-        Mix_PlayMusic(m_Music.get(), loop ? s_Forever : 0);
+        SetVolume(cue.volume);
+        Mix_FadeInMusicPos(m_Music.get(), cue.loop ? s_Forever : 0, 0, cue.seconds);
     }
 
     ~StreamVoice() override { Mix_HaltMusic(); }
@@ -107,29 +117,23 @@ public:
 
     bool IsOpen() const { return m_IsOpen; }
 
-    std::unique_ptr<Voice> PlayEffect(const std::string& path, bool loop, float volume) override
+    std::unique_ptr<Voice> PlayEffect(const Cue& cue) override
     {
-        std::shared_ptr<Mix_Chunk>& chunk = m_Effects[path];
+        std::shared_ptr<Mix_Chunk>& chunk = m_Effects[cue.path];
         if (!chunk)
-            chunk = Decode(path);
-        return std::make_unique<ChannelVoice>(chunk, loop, volume);
+            chunk = Decode(cue.path);
+        return std::make_unique<ChannelVoice>(chunk, cue);
     }
 
-    std::unique_ptr<Voice> PlayMusic(const std::string& path, bool loop, float volume) override
+    std::unique_ptr<Voice> PlayMusic(const Cue& cue) override
     {
         if (!m_Streaming.expired())
-            return std::make_unique<ChannelVoice>(Decode(path), loop, volume);
-        const std::shared_ptr<Mix_Music> music(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
+            return std::make_unique<ChannelVoice>(Decode(cue.path), cue);
+        const std::shared_ptr<Mix_Music> music(Mix_LoadMUS(cue.path.c_str()), Mix_FreeMusic);
         if (!music)
-            throw ContentError(path, SDL_GetError());
+            throw ContentError(cue.path, SDL_GetError());
         m_Streaming = music;
-        return std::make_unique<StreamVoice>(music, loop, volume);
-    }
-
-    void SetPaused(bool paused) override
-    {
-        paused ? Mix_Pause(s_EveryChannel) : Mix_Resume(s_EveryChannel);
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        return std::make_unique<StreamVoice>(music, cue);
     }
 
 private:

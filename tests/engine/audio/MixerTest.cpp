@@ -72,6 +72,14 @@ TEST(Mixer, OnADeviceNoSoundCutsOffAnother)
     for (auto& playback : many)
         playback = mixer.Play(mixer.Load("SE_Wash"), "SE", true, 1);
     EXPECT_TRUE(streamed->IsPlaying());
+
+    // A pause gives the device up. What was playing comes back with it, and what had ended does not.
+    mixer.Advance(100);
+    mixer.SetPaused(true);
+    many.push_back(mixer.Play(mixer.Load("SE_Wash"), "SE", true, 1));
+    mixer.SetPaused(false);
+    EXPECT_TRUE(streamed->IsPlaying());
+    EXPECT_FALSE(finished->IsPlaying());
     finished.reset();
     streamed.reset();
     EXPECT_EQ(mixer.Playing().size(), many.size() + 1);
