@@ -1,7 +1,7 @@
 #include "engine/audio/Ogg.h"
 
 #include "engine/core/ContentError.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/MappedFile.h"
 
 #include <cstdint>
 
@@ -30,7 +30,8 @@ std::uint64_t LittleEndian(std::string_view bytes)
 
 float ReadOggLength(const std::string& path)
 {
-    const std::string file = Files::Read(path);
+    const MappedFile mapped(path);
+    const std::string_view file = mapped.Bytes();
     const std::size_t header = file.find(s_VorbisHeader);
     const std::size_t lastPage = file.rfind(s_PageMark);
     if (!file.starts_with(s_PageMark) || header >= lastPage || lastPage + s_PageHeaderSize > file.size())

@@ -1,6 +1,7 @@
 #include "engine/platform/FontFace.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/platform/MappedFile.h"
 
 #include <SDL_ttf.h>
 
@@ -29,9 +30,11 @@ struct LibraryUse
     ~LibraryUse() { TTF_Quit(); }
 };
 
-FontHandle Open(const std::string& path, int index)
+// From memory, because a font is read a few bytes at a time, and all over.
+FontHandle Open(const std::string& path, std::string_view bytes, int index)
 {
-    FontHandle font(TTF_OpenFontIndex(path.c_str(), s_MeasuringSize, index), TTF_CloseFont);
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    FontHandle font(TTF_OpenFontIndexRW(stream, SDL_TRUE, s_MeasuringSize, index), TTF_CloseFont);
     if (!font)
         throw ContentError(path, TTF_GetError());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
@@ -80,8 +83,12 @@ GlyphMask CropToInk(const SDL_Surface& surface, SDL_Point pen)
 
 struct FontFace::Handles
 {
-    Handles(const std::string& path, int index) : measuring(Open(path, index)), drawing(Open(path, index)) {}
+    Handles(const std::string& path, int index)
+        : file(path), measuring(Open(path, file.Bytes(), index)), drawing(Open(path, file.Bytes(), index))
+    {
+    }
 
+    MappedFile file;
     LibraryUse library;
     FontHandle measuring;
     FontHandle drawing;
