@@ -11,21 +11,26 @@ using Quads = std::span<const Quad>;
 
 // How many quads may come or go in one place before the lists are no longer searched for where they agree again.
 constexpr std::size_t s_Lookahead = 16;
-// Each rectangle costs a walk through the whole list, so those this near each other are drawn as one.
-constexpr float s_MergingGap = 16;
+// Each rectangle costs a walk through the whole list, which is as much as drawing this many pixels.
+constexpr float s_CostOfARectangle = 40 * 40;
+
+float AreaOf(const Rect& rect)
+{
+    return rect.width * rect.height;
+}
 
 void Add(std::vector<Rect>& damage, Rect area)
 {
     if (area.IsEmpty())
         return;
-    const auto isNear = [&area](const Rect& other) {
-        return !area.Inset({-s_MergingGap, -s_MergingGap, -s_MergingGap, -s_MergingGap}).Intersection(other).IsEmpty();
+    const auto isCheaperAsOne = [&area](const Rect& other) {
+        return AreaOf(area.Union(other)) <= AreaOf(area) + AreaOf(other) + s_CostOfARectangle;
     };
-    for (auto near = std::ranges::find_if(damage, isNear); near != damage.end();
-         near = std::ranges::find_if(damage, isNear))
+    for (auto other = std::ranges::find_if(damage, isCheaperAsOne); other != damage.end();
+         other = std::ranges::find_if(damage, isCheaperAsOne))
     {
-        area = area.Union(*near);
-        damage.erase(near);
+        area = area.Union(*other);
+        damage.erase(other);
     }
     damage.push_back(area);
 }

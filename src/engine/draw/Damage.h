@@ -4,6 +4,6 @@
 
 namespace Engine
 {
-// A few separate rectangles outside which the two lists give the same picture.
+// A few rectangles, which may overlap, outside which the two lists give the same picture.
 std::vector<Rect> FindDamage(const DrawList& before, const DrawList& after);
 }
