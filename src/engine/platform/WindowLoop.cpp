@@ -23,6 +23,8 @@ constexpr int s_HighestFrameRate = 75;
 // Once the picture has stood still for a while, frames are only for the timers, and can come seldom.
 constexpr Clock::duration s_StillnessBeforeDozing = 500ms;
 constexpr Clock::duration s_DozingPeriod = 50ms;
+// The first scene takes a few frames to come together, and there is nothing to be seen in them.
+constexpr int s_UnpacedFrames = 8;
 
 class WindowLoop
 {
@@ -53,6 +55,8 @@ private:
 
     Clock::time_point NextFrame() const
     {
+        if (m_FrameCount < s_UnpacedFrames)
+            return m_LastFrame;
         return m_FrameDue + (m_LastFrame - m_LastStir > s_StillnessBeforeDozing ? s_DozingPeriod : m_Period);
     }
 
@@ -63,6 +67,7 @@ private:
         m_FrameDue = std::max(NextFrame(), now - m_Period);
         const std::chrono::duration<float> elapsed = now - std::exchange(m_LastFrame, now);
         m_Runtime.Frame(elapsed.count(), [this] { Present(); });
+        ++m_FrameCount;
     }
 
     void Present()
@@ -165,6 +170,7 @@ private:
     bool m_IsMinimized = false;
     bool m_IsSuspended = false;
 
+    std::int64_t m_FrameCount = 0;
     Clock::duration m_Period{};
     // When the latest frame ran, and when it should have.
     Clock::time_point m_LastFrame = Clock::now();
