@@ -19,8 +19,8 @@ from pathlib import Path
 SVG = "{http://www.w3.org/2000/svg}"
 HREFS = ("href", "{http://www.w3.org/1999/xlink}href")
 
-# Pixels per design pixel: a 1440-wide screen, and a 540-wide one.
-DENSITIES = {"high": 4 / 3, "low": 1 / 2}
+# Pixels per design pixel: for a screen 1440, 720 and 540 wide.
+DENSITIES = {"high": 4 / 3, "middle": 2 / 3, "low": 1 / 2}
 
 # In design pixels. The wide gradients of anything larger would show the grain of a palette.
 LARGEST_PALETTE_AREA = 1_000_000

@@ -17,7 +17,8 @@ struct Level
     const char* folder = nullptr;
 };
 
-constexpr Level s_Levels[] = {{4.f / 3, "high"}, {2.f / 3}, {1.f / 2, "low"}, {1.f / 4}, {1.f / 8}, {1.f / 16}};
+constexpr Level s_Levels[] = {{4.f / 3, "high"}, {2.f / 3, "middle"}, {1.f / 2, "low"},
+                              {1.f / 4},         {1.f / 8},           {1.f / 16}};
 // A button that swells under the finger is not worth four times the pixels.
 constexpr float s_MostEnlargement = 1.16f;
 constexpr std::size_t s_BudgetBytes = 20 << 20;

@@ -9,7 +9,7 @@ namespace Engine
 {
 class Sprite;
 
-// The pixels of the sprites that have been drawn lately. A sprite comes in levels of falling density: two are
+// The pixels of the sprites that have been drawn lately. A sprite comes in levels of falling density: three are
 // baked, and each of the others is the level before it, halved.
 class SpriteCache
 {

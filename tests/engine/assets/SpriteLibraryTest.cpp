@@ -19,7 +19,8 @@ protected:
     void Bake(const std::string& name, int side)
     {
         m_Folder.Write("index/" + name + ".txt", fmt::format("Shop/{0} {1} {1} 0 0 0 0 0 0\n", name, side));
-        for (const auto& [folder, pixels] : {std::pair{"high", side * 4 / 3}, {"low", side / 2}})
+        for (const auto& [folder, pixels] :
+             {std::pair{"high", side * 4 / 3}, {"middle", side * 2 / 3}, {"low", side / 2}})
             WritePng(m_Folder.Write(fmt::format("{}/Shop/{}.png", folder, name), ""),
                      {pixels, pixels, std::vector<std::uint32_t>(pixels * pixels, 0x80402000)});
     }
