@@ -5,6 +5,7 @@ import os
 import struct
 import subprocess
 import tempfile
+import time
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -27,6 +28,15 @@ class Figure:
             return f"  {self.what:60}{value:>12}"
         verdict = "" if self.value <= self.target else "  MISSED"
         return f"{self.what:62}{value:>12}{f'{self.target} {self.unit}':>12}{verdict}"
+
+
+def milliseconds_per_fresh_mebibyte():
+    """A first picture is decoded into memory that has never been used, which costs some machines ten times others."""
+    mebibytes = 32
+    with mmap.mmap(-1, mebibytes << 20, flags=mmap.MAP_PRIVATE) as memory:
+        began = time.thread_time()
+        memory[::mmap.PAGESIZE] = bytes(len(memory) // mmap.PAGESIZE)
+        return (time.thread_time() - began) * 1000 / mebibytes
 
 
 class Display:

@@ -28,13 +28,17 @@ class Game:
         while self.display.pixel(*PAPER):
             time.sleep(0.01)
 
+    def check_running(self):
+        if self.process.poll() is not None:
+            raise RuntimeError("the game has ended")
+
     def wait_until(self, condition):
         while not condition():
-            if self.process.poll() is not None:
-                raise RuntimeError("the game has ended")
+            self.check_running()
             time.sleep(0.001)
 
     def processor_seconds(self):
+        self.check_running()
         threads = Path(f"/proc/{self.process.pid}/task").glob("*/schedstat")
         return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 

@@ -189,8 +189,10 @@ void Driver::RunFrame(float seconds)
 
 std::string Driver::ScreenName()
 {
-    return fmt::format("{}/{}/{}", Runtime().SceneName(), Application().Common().menuChanger.activeIndex().value,
-                       Dialog());
+    if (Dialog() >= 0)
+        return fmt::format("dialog {}", Dialog());
+    const int menu = Application().Common().menuChanger.activeIndex().value;
+    return menu >= 0 ? fmt::format("menu {}", menu) : "loading";
 }
 
 void Driver::Post(Kind kind, Vec2 point)

@@ -12,7 +12,6 @@ public:
     explicit FrameLog(const std::string& path);
 
     void BeginFrame();
-    // The screen is what the player had before them, in a word.
     void EndFrame(std::string_view screen);
 
 private:
