@@ -37,16 +37,16 @@ class Game:
             self.check_running()
             time.sleep(0.001)
 
-    def processor_seconds(self):
+    def processor_seconds(self, thread="*"):
         self.check_running()
-        threads = Path(f"/proc/{self.process.pid}/task").glob("*/schedstat")
-        return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
+        files = Path(f"/proc/{self.process.pid}/task").glob(f"{thread}/schedstat")
+        return sum(int(file.read_text().split()[0]) for file in files) / 1e9
 
-    def percent_of_a_core(self, settling_seconds):
+    def percent_of_a_core(self, settling_seconds, thread="*"):
         time.sleep(settling_seconds)
-        before = self.processor_seconds()
+        before = self.processor_seconds(thread)
         time.sleep(WATCHED_SECONDS)
-        return (self.processor_seconds() - before) / WATCHED_SECONDS * 100
+        return (self.processor_seconds(thread) - before) / WATCHED_SECONDS * 100
 
     def to_window(self, *commands):
         self.display.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brothwynne$", *commands)
@@ -83,6 +83,7 @@ def idle(display):
         if display.picture() != picture:
             raise RuntimeError("the still screen has moved")
         yield Figure("A still screen (CPU)", still, "%", 1)
+        yield Figure("without the thread that feeds the sound device", game.percent_of_a_core(0, game.process.pid), "%")
     with Game(display, display.new_folder()) as game:
         yield Figure("the title, which moves", game.percent_of_a_core(5), "%")
     with Game(display, late_game(display), "--scene", "Game") as game:

@@ -81,18 +81,22 @@ GlyphMask CropToInk(const SDL_Surface& surface, SDL_Point pen)
 }
 }
 
+// One handle serves every size: each would hold its own copy of the tables, which in an East Asian font are megabytes.
 struct FontFace::Handles
 {
-    Handles(const std::string& path, int index)
-        : file(path), measuring(Open(path, file.Bytes(), index)), drawing(Open(path, file.Bytes(), index))
+    Handles(const std::string& path, int index) : file(path), font(Open(path, file.Bytes(), index)) {}
+
+    TTF_Font* AtSize(int wanted)
     {
+        if (std::exchange(size, wanted) != wanted)
+            TTF_SetFontSize(font.get(), wanted);
+        return font.get();
     }
 
     MappedFile file;
     LibraryUse library;
-    FontHandle measuring;
-    FontHandle drawing;
-    int drawingSize = s_MeasuringSize;
+    FontHandle font;
+    int size = s_MeasuringSize;
 };
 
 FontFace::FontFace(const std::string& path, int index) : m_Handles(std::make_unique<Handles>(path, index)) {}
@@ -101,13 +105,13 @@ FontFace::~FontFace() = default;
 
 bool FontFace::Has(char32_t codePoint) const
 {
-    return TTF_GlyphIsProvided32(m_Handles->measuring.get(), codePoint) != 0;
+    return TTF_GlyphIsProvided32(m_Handles->font.get(), codePoint) != 0;
 }
 
 float FontFace::Advance(char32_t codePoint) const
 {
     int advance = 0;
-    TTF_GlyphMetrics32(m_Handles->measuring.get(), codePoint, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(m_Handles->AtSize(s_MeasuringSize), codePoint, nullptr, nullptr, nullptr, nullptr, &advance);
     return static_cast<float>(advance) / s_MeasuringSize;
 }
 
@@ -116,16 +120,14 @@ float FontFace::Kerning(char32_t left, char32_t right) const
 {
     if (std::max(left, right) > 0xffff)
         return 0;
-    TTF_Font* const font = m_Handles->measuring.get();
+    TTF_Font* const font = m_Handles->AtSize(s_MeasuringSize);
     const int apart = WidthBetweenBars(font, {left}) + WidthBetweenBars(font, {right}) - WidthBetweenBars(font, {});
     return static_cast<float>(WidthBetweenBars(font, {left, right}) - apart) / s_MeasuringSize;
 }
 
 GlyphMask FontFace::Render(char32_t codePoint, int size, int outline)
 {
-    TTF_Font* const font = m_Handles->drawing.get();
-    if (std::exchange(m_Handles->drawingSize, size) != size)
-        TTF_SetFontSize(font, size);
+    TTF_Font* const font = m_Handles->AtSize(size);
 
     int inkLeft = 0;
     int inkTop = 0;
