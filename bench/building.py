@@ -11,23 +11,26 @@ import uuid
 from common import ROOT, Figure
 
 COPY = ROOT / "build/bench"
+# Not a comment, which the compiler's cache would see through.
+DECLARATION = 'static_assert(sizeof("{}") > 0);\n'
 XML_COMMENT = "<!-- {} -->\n"
-# An ordinary file of each kind, and the slowest.
+# An ordinary file of each kind, and a slow one.
 CHANGES = {
-    "src/kitchen/cooking/FoodCooker.cpp": "// {}\n",
-    "src/app/GameLifetimeScope.cpp": "// {}\n",
+    "src/kitchen/cooking/FoodCooker.cpp": DECLARATION,
+    "src/app/GameLifetimeScope.cpp": DECLARATION,
     "assets/views/title/TitleView.xml": XML_COMMENT,
     "assets/art/shop/room.svg": XML_COMMENT,
-    "assets/art/title/title.svg": XML_COMMENT,
+    "assets/art/cast/09-smith.svg": XML_COMMENT,
 }
 
 
 def copy_sources():
     names = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"], cwd=ROOT,
                            stdout=subprocess.PIPE, text=True, check=True).stdout.split("\0")[:-1]
-    for path in list(COPY.glob("[!b]*/**/*.*")):
-        if not (ROOT / path.relative_to(COPY)).exists():
-            path.unlink()
+    for folder in ("assets", "src"):
+        for copy in list((COPY / folder).rglob("*.*")):
+            if not (ROOT / copy.relative_to(COPY)).exists():
+                copy.unlink()
     for name in names:
         source, copy = ROOT / name, COPY / name
         if source.exists() and not (copy.exists() and filecmp.cmp(source, copy, shallow=False)):
@@ -52,9 +55,9 @@ def play(**environment):
 def change(_):
     copy_sources()
     play()
-    for name, comment in CHANGES.items():
+    for name, addition in CHANGES.items():
         # New words each time, or a cache would know the answer.
-        (COPY / name).write_text((ROOT / name).read_text() + comment.format(uuid.uuid4()))
+        (COPY / name).write_text((ROOT / name).read_text() + addition.format(uuid.uuid4()))
         wall, processor = play()
         yield Figure(f"A change to {name} (wall)", wall, "s", 10)
         yield Figure("CPU", processor, "s")

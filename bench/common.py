@@ -23,7 +23,8 @@ class Figure:
     target: float | None = None
 
     def __str__(self):
-        value = f"{self.value:.{0 if self.value >= 100 else 1 if self.value >= 1 else 2}f} {self.unit}"
+        decimals = 0 if isinstance(self.value, int) or self.value >= 100 else 1 if self.value >= 1 else 2
+        value = f"{self.value:.{decimals}f} {self.unit}"
         if self.target is None:
             return f"  {self.what:60}{value:>12}"
         verdict = "" if self.value <= self.target else "  MISSED"
