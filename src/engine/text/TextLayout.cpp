@@ -72,6 +72,17 @@ std::vector<Line> Balance(const std::vector<Character>& text, std::vector<Line> 
     return lines;
 }
 
+// Chinese and Japanese may break almost anywhere, but read best when broken at their punctuation.
+std::vector<Character> WithClausesWhole(std::vector<Character> text)
+{
+    constexpr char32_t firstKana = 0x3041;
+    for (Character& character : text)
+        if (character.breakAfter == Character::Break::Allowed && character.codePoint >= firstKana &&
+            std::u32string_view(U"，！？：；）").find(character.codePoint) == std::u32string_view::npos)
+            character.breakAfter = Character::Break::Never;
+    return text;
+}
+
 TextLayout SetAtSize(const std::vector<Character>& text, const TextStyle& style, Vec2 room, float size)
 {
     const Vec2 limit = room + Vec2{s_Tolerance, s_Tolerance};
@@ -93,12 +104,17 @@ TextLayout TextLayout::Fit(const std::vector<Character>& text, const TextStyle& 
     while (!layout.fits && layout.fontSize > style.minSize)
         layout = SetAtSize(text, style, room, std::max(style.minSize, layout.fontSize - s_ShrinkStep));
 
-    const bool isCentred = style.align.x == 0.5f;
-    if (isCentred && layout.fits && layout.lines.size() > 1)
-    {
-        layout.lines = Balance(text, std::move(layout.lines));
-        layout.extent.x = WidestOf(layout.lines) * layout.fontSize;
-    }
+    if (!layout.fits || layout.lines.size() == 1)
+        return layout;
+
+    const std::vector<Character> clauses = WithClausesWhole(text);
+    const TextLayout byClause = SetAtSize(clauses, style, room, layout.fontSize);
+    const bool keepsClauses = byClause.fits && byClause.lines.size() == layout.lines.size();
+    if (keepsClauses)
+        layout = byClause;
+    if (const bool isCentred = style.align.x == 0.5f; isCentred)
+        layout.lines = Balance(keepsClauses ? clauses : text, std::move(layout.lines));
+    layout.extent.x = WidestOf(layout.lines) * layout.fontSize;
     return layout;
 }
 

@@ -33,6 +33,7 @@ TEST_F(Text, WrapsAsEachLanguageExpects)
     EXPECT_THAT(Wrap("Cold hands\ncome in; warm ones", 6), ElementsAre(U"Cold hands\n", U"come in; ", U"warm ones"));
     EXPECT_THAT(Wrap("ラーメン。「うまい」", 4.1f), ElementsAre(U"ラーメ", U"ン。「う", U"まい」"));
     EXPECT_THAT(Wrap("お皿をタップ", 4.1f), ElementsAre(U"お皿を", U"タップ"));
+    EXPECT_THAT(Wrap("汤不对，料也不对", 6.1f), ElementsAre(U"汤不对，", U"料也不对"));
     EXPECT_THAT(Wrap("진한 된장국물에", 5.1f), ElementsAre(U"진한 ", U"된장국물에"));
     EXPECT_THAT(Wrap("mmmm", 2), ElementsAre(U"mm", U"mm"));
 }
@@ -45,6 +46,16 @@ TEST_F(Text, EachGlyphComesFromTheFirstFontThatHasIt)
     EXPECT_EQ(shaped[2].codePoint, U'?');
     EXPECT_EQ(TakeErrors(), 1);
     EXPECT_EQ(CountCharacters("麺<sprite=12>\xff"), 3);
+}
+
+TEST_F(Text, TheFirstFontCanLeaveItsPunctuationToTheNext)
+{
+    const auto latin = runtime.fonts.Load("KettlemoorFont");
+    const auto chinese = runtime.fonts.Load("KettlemoorFont_zh-CN");
+    EXPECT_EQ(runtime.fonts.FontFor(U'…'), latin.get());
+    runtime.fonts.SetChain({latin, chinese}, U"…");
+    EXPECT_EQ(runtime.fonts.FontFor(U'…'), chinese.get());
+    EXPECT_EQ(runtime.fonts.FontFor(U'.'), latin.get());
 }
 
 TEST_F(Text, ShrinksToFitButNoFurtherThanItMay)
