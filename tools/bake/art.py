@@ -22,8 +22,8 @@ HREFS = ("href", "{http://www.w3.org/1999/xlink}href")
 # Pixels per design pixel: for a screen 1440, 720 and 540 wide.
 DENSITIES = {"high": 4 / 3, "middle": 2 / 3, "low": 1 / 2}
 
-# In design pixels. The wide gradients of anything larger would show the grain of a palette.
-LARGEST_PALETTE_AREA = 1_000_000
+# In design pixels: a story's background. The wide gradients of anything larger would show the grain of a palette.
+LARGEST_PALETTE_AREA = 1_600_000
 # pngquant's exit codes for a result that would be larger, or worse than asked for.
 NOT_WORTH_IT = (98, 99)
 
