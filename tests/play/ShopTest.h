@@ -27,7 +27,7 @@ protected:
         driver.emplace(Drive::Options{.folders = {assets, folder.Path(), folder.Path("cache")},
                                       .application = {.firstScene = "Game", .debug = isDebug},
                                       .save = std::move(json),
-                                      .fps = 20});
+                                      .fps = fps});
     }
 
     void Open()
@@ -81,6 +81,7 @@ protected:
     TemporaryFolder folder;
     SaveData save = SaveText::ReadSaveData(Engine::Files::Read(BROTHWYNNE_SOURCE_DIR "/tests/play/saves/fresh.json"));
     bool isDebug = false;
+    float fps = 20;
     std::optional<Drive::Driver> driver;
 };
 }

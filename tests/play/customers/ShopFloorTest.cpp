@@ -1,14 +1,4 @@
-#include "app/GameLifetimeScope.h"
-#include "drive/Driver.h"
-#include "drive/Nodes.h"
-#include "engine/platform/ScratchFolder.h"
-#include "engine/platform/SystemFolders.h"
-#include "foundation/save/SaveText.h"
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
-#include <fstream>
+#include "play/ShopTest.h"
 
 namespace Kettlemoor
 {
@@ -33,13 +23,11 @@ bool Overlap(const Rect& a, const Rect& b)
 }
 
 // A shop with every seat and two dishes in stock, into which nobody comes uninvited.
-struct ShopFloor : testing::Test
+struct ShopFloor : ShopTest
 {
     ShopFloor()
     {
-        std::string fresh;
-        std::getline(std::ifstream(BROTHWYNNE_SOURCE_DIR "/tests/play/saves/fresh.json"), fresh, '\0');
-        save = SaveText::ReadSaveData(fresh);
+        fps = 10;
         save.m_CustomerControllData.m_SpanTime = 1e6f;
         for (FacilityData& facility : save.m_FacilityDataList)
             facility.m_Enable |= facility.m_Effect == FacilityEffect::CustomerSeat;
@@ -48,15 +36,6 @@ struct ShopFloor : testing::Test
             save.m_FoodStockList[slot].SetFoodData(master.m_FoodDataList[slot]);
             save.m_FoodStockList[slot].m_Count = s_Portions;
         }
-    }
-
-    void Open()
-    {
-        driver.emplace(Drive::Options{.folders = {assets, data.Path(), data.Path()},
-                                      .application = {.firstScene = "Game"},
-                                      .save = SaveText::Write(save),
-                                      .fps = 10});
-        driver->Wait(2);
     }
 
     // Puts a walk-in in the save, with the stock, the seat and the reservations as they would be.
@@ -87,11 +66,9 @@ struct ShopFloor : testing::Test
                                   &CustomerMasterData::m_Type);
     }
 
-    GameLifetimeScope& Shop() { return *driver->Application().Game(); }
-
-    Node* Shown(const std::string& name)
+    Node* First(const std::string& name)
     {
-        const std::vector<Node*> found = Drive::FindShown(driver->Runtime().stage.Root(), name);
+        const std::vector<Node*> found = Shown(name);
         return found.empty() ? nullptr : found.front();
     }
 
@@ -101,11 +78,11 @@ struct ShopFloor : testing::Test
         const auto isCleared = [this] {
             for (int seat = 1; seat <= s_SeatCount; ++seat)
                 for (const char* name : {"Guest{}/m_Order", "Guest{}/m_Payment", "Dishes{}"})
-                    if (Node* const node = Shown(fmt::format(fmt::runtime(name), seat)))
+                    if (Node* const node = First(fmt::format(fmt::runtime(name), seat)))
                         driver->Tap(node->ScreenRect().Center());
-            if (Shop().dishWash.dishWashData().m_DishCount == Shop().dishWash.maxWash())
+            if (shop().dishWash.dishWashData().m_DishCount == shop().dishWash.maxWash())
                 driver->Tap("Sink");
-            return Shop().seatManager.GetFreeSheetCount() == s_SeatCount;
+            return shop().seatManager.GetFreeSheetCount() == s_SeatCount;
         };
         ASSERT_TRUE(driver->WaitUntil(isCleared, 60));
         // For the last coins to land.
@@ -113,8 +90,8 @@ struct ShopFloor : testing::Test
     }
 
     int PriceOf(int slot) const { return master.m_FoodDataList[slot].m_Cost + master.m_FoodDataList[slot].m_Revenue; }
-    int Sold(int slot) { return s_Portions - Shop().foodStocker.stockList()[slot].m_Count; }
-    int Takings() { return Shop().saveDataManager.Gather().m_PlayerData.m_Coin - save.m_PlayerData.m_Coin; }
+    int Sold(int slot) { return s_Portions - shop().foodStocker.stockList()[slot].m_Count; }
+    int Takings() { return shop().saveDataManager.Gather().m_PlayerData.m_Coin - save.m_PlayerData.m_Coin; }
 
     // Whoever is lower on the screen must be drawn in front, and feet stay off the furniture.
     void CheckStep(Node& walker, int seat)
@@ -129,8 +106,8 @@ struct ShopFloor : testing::Test
         for (Node* guest : Guests())
             checkOrder(*guest, BodyAt(guest->ScreenPosition()));
 
-        const Vec2 ownStool = Shop().seatObjects.GetSitPoint({seat})->ScreenPosition();
-        Drive::ForEachShown(Shop().facilityObjects.GetNode(), [&](Node& thing) {
+        const Vec2 ownStool = shop().seatObjects.GetSitPoint({seat})->ScreenPosition();
+        Drive::ForEachShown(shop().facilityObjects.GetNode(), [&](Node& thing) {
             const std::string_view sprite = thing.Source().Text("src");
             const Vec2 base = thing.ScreenPosition();
             // The floor is seen at half its depth.
@@ -148,16 +125,12 @@ struct ShopFloor : testing::Test
     std::vector<Node*> Guests()
     {
         std::vector<Node*> guests;
-        for (const auto& guest : Shop().playArea.customer().Children())
+        for (const auto& guest : shop().playArea.customer().Children())
             guests.push_back(guest.get());
         return guests;
     }
 
-    const std::string assets = Engine::SystemFolders::Assets("brothwynne");
     const MasterData master = MasterData::Load(assets);
-    const Engine::ScratchFolder data;
-    SaveData save;
-    std::optional<Drive::Driver> driver;
 };
 }
 
@@ -180,13 +153,13 @@ TEST_F(ShopFloor, EveryRouteKeepsClearAndInOrderBothWays)
     for (int seat = 1; seat <= s_SeatCount; ++seat)
     {
         const std::string name = fmt::format("Guest{}", seat);
-        Shop().customerManager.Leave(std::to_string(seat));
-        for (; Node* const walker = Shown(name); driver->Step())
+        shop().customerManager.Leave(std::to_string(seat));
+        for (; Node* const walker = First(name); driver->Step())
             CheckStep(*walker, seat);
 
-        Shop().customerManager.Add(name, WalkIn(), {seat}, {});
-        for (driver->Step(); !Shown(name + "/TapArea"); driver->Step())
-            CheckStep(*Shown(name), seat);
+        shop().customerManager.Add(name, WalkIn(), {seat}, {});
+        for (driver->Step(); !First(name + "/TapArea"); driver->Step())
+            CheckStep(*First(name), seat);
     }
 }
 
@@ -200,9 +173,9 @@ TEST_F(ShopFloor, InAFullShopNoBubbleHidesAnythingAndEverythingTakesItsTap)
     };
     for (int seat = 1; seat <= s_SeatCount; ++seat)
     {
-        Node& guest = *Shown(fmt::format("Guest{}", seat));
+        Node& guest = *First(fmt::format("Guest{}", seat));
         Node& bubble = guest.Get("m_Payment");
-        Node& pile = *Shown(fmt::format("Dishes{}", seat));
+        Node& pile = *First(fmt::format("Dishes{}", seat));
         EXPECT_EQ(receiverOf(bubble), &guest) << seat;
         EXPECT_EQ(receiverOf(guest.Get("TapArea")), &guest) << seat;
         EXPECT_EQ(receiverOf(pile), &pile) << seat;
@@ -232,16 +205,15 @@ TEST_F(ShopFloor, ARestartInAnyStateLosesNoSeatPortionOrCoin)
     Open();
     // One is saved on the way out, with the coins still in the air.
     driver->Tap("Guest7");
-    driver->Quit();
-    driver->Start();
-    driver->Wait(2);
+    Restart();
+    WaitForShop();
 
-    EXPECT_TRUE(Shown("Guest9/m_Story"));
-    Shop().customerManager.Leave("9");
+    EXPECT_TRUE(First("Guest9/m_Story"));
+    shop().customerManager.Leave("9");
     ServeEveryone();
     // Those in seats 4 to 7 had been served before the first save.
     EXPECT_EQ(Takings(), (Sold(0) + 4) * PriceOf(0) + Sold(1) * PriceOf(1));
-    EXPECT_TRUE(Shop().customerFoodSelector.reservedFoodData().m_foodList.empty());
+    EXPECT_TRUE(shop().customerFoodSelector.reservedFoodData().m_foodList.empty());
 }
 
 TEST_F(ShopFloor, AHintIsTappedOnceAndAnEatingGuestCanBeHurried)
@@ -249,32 +221,42 @@ TEST_F(ShopFloor, AHintIsTappedOnceAndAnEatingGuestCanBeHurried)
     Seat(1, State::Order, true).m_NeedFoodData = {.m_FoodId = 5, .m_NeedLevel = 2, .m_IsView = true};
     save.m_CustomerHintControllDataList = {{.m_CustomerID = WalkIn().m_Id, .m_OpenHint = true, .m_HintCount = 3}};
     Open();
-    EXPECT_FALSE(Shown("Guest1/m_HintParent"));
+    EXPECT_FALSE(First("Guest1/m_HintParent"));
     driver->Tap("Guest1");
     driver->Tap("Guest1");
-    EXPECT_GE(Shop().customerManager.customerDataList().at(0).m_OrderFoodList.at(0).m_EatTime, 1000);
+    EXPECT_GE(shop().customerManager.customerDataList().at(0).m_OrderFoodList.at(0).m_EatTime, 1000);
 
     driver->Tap("Guest1/m_HintParent");
-    EXPECT_FALSE(Shown("Guest1/m_HintParent"));
+    EXPECT_FALSE(First("Guest1/m_HintParent"));
     EXPECT_TRUE(driver->WaitUntil([this] { return driver->Dialog() == static_cast<int>(ModalIndex::Hint); }, 2));
+}
+
+TEST_F(ShopFloor, PassersByComeAndGo)
+{
+    fps = 3;
+    Open();
+    const Node& street = shop().passersby.GetNode().Get("m_Area");
+    ASSERT_TRUE(driver->WaitUntil([&] { return !street.Children().empty(); }, 30));
+    const Handle<Node> first = *street.Children().front();
+    EXPECT_TRUE(driver->WaitUntil([&] { return !first; }, 60));
 }
 
 TEST_F(ShopFloor, AFeverHoldsTheDoorWhisksTheDishesAwayAndPutsOffStories)
 {
     SeatWithStory(1);
     Open();
-    Shop().fever.StartFever();
-    ASSERT_TRUE(driver->WaitUntil([this] { return Shop().fever.IsFever(); }, 5));
+    shop().fever.StartFever();
+    ASSERT_TRUE(driver->WaitUntil([this] { return shop().fever.IsFever(); }, 5));
     driver->Wait(1);
-    const Animator& door = Shown("m_Door")->As<Animator>();
+    const Animator& door = First("m_Door")->As<Animator>();
     EXPECT_EQ(door.StateName(), "DoorLStill2");
-    EXPECT_FALSE(Shown("Dishes1") || Shown("Guest1/m_Story"));
-    driver->Tap(Shown("Guest1/TapArea")->ScreenRect().Center());
-    EXPECT_EQ(Shop().customerManager.customerDataList().at(0).m_State, State::Story);
+    EXPECT_FALSE(First("Dishes1") || First("Guest1/m_Story"));
+    driver->Tap(First("Guest1/TapArea")->ScreenRect().Center());
+    EXPECT_EQ(shop().customerManager.customerDataList().at(0).m_State, State::Story);
 
-    ASSERT_TRUE(driver->WaitUntil([this] { return !Shop().fever.IsFever(); }, 120));
+    ASSERT_TRUE(driver->WaitUntil([this] { return !shop().fever.IsFever(); }, 120));
     driver->Step();
     EXPECT_EQ(door.StateName(), "DoorLClose");
-    EXPECT_TRUE(Shown("Guest1/m_Story"));
+    EXPECT_TRUE(First("Guest1/m_Story"));
 }
 }

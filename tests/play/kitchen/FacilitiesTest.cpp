@@ -9,12 +9,6 @@ struct ShopFacilities : ShopTest
     // No guest comes, so only the test moves the purse.
     ShopFacilities() { save.m_CustomerControllData.m_SpanTime = 3600; }
 
-    void Tap(const std::string& name)
-    {
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->TapPoint(name).has_value(); }, 200)) << name;
-        driver->Tap(name);
-    }
-
     void Buy(int facilityId)
     {
         Tap("m_FacilityButton");
@@ -85,9 +79,9 @@ struct ShopFacilities : ShopTest
                                               &CustomerMasterData::m_Type);
         shop().customerManager.AddBackground(guid, *walkIn, seat, {});
         const auto isServed = [this] {
-            if (!Shown("m_Order").empty())
+            if (IsShown("m_Order"))
                 Tap("m_Order");
-            return !Shown("m_Payment").empty();
+            return IsShown("m_Payment");
         };
         EXPECT_TRUE(driver->WaitUntil(isServed, 60));
         Tap("m_Payment");

@@ -18,12 +18,6 @@ struct Workbench : ShopTest
         save.m_CustomerControllData.m_SpanTime = 1000;
     }
 
-    void Tap(const std::string& name)
-    {
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->TapPoint(name).has_value(); }, 10)) << name;
-        driver->Tap(name);
-    }
-
     Vec2 CenterOf(const std::string& name) { return Shown(name).at(0)->ScreenRect().Center(); }
     int CreatePoints() { return shop().ramenCreatePoints.ramenCreatePointData().m_RamenCreatePoint; }
 
