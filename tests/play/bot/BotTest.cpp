@@ -1,0 +1,45 @@
+#include "drive/bot/Bot.h"
+
+#include "play/ShopTest.h"
+
+#include <sstream>
+
+namespace Kettlemoor
+{
+namespace
+{
+using testing::HasSubstr;
+
+// A whole game is too long for the sanitizers, and is played in the release build.
+class BotTest : public ShopTest
+{
+protected:
+    void Play(std::string json)
+    {
+        driver.emplace(Drive::Options{
+            .folders = {assets, folder.Path(), folder.Path("cache")}, .save = std::move(json), .fps = 3});
+        Drive::Bot(*driver, {}, diary).Play();
+    }
+
+    std::ostringstream diary;
+};
+
+TEST_F(BotTest, TheLateSaveIsOneEpisodeFromTheEnding)
+{
+    Play(Engine::Files::Read(BROTHWYNNE_SOURCE_DIR "/tests/play/saves/late.json"));
+    EXPECT_THAT(diary.str(), testing::ContainsRegex("story +120 .*\nending after 0\\.[0-2] hours\n$"));
+    EXPECT_EQ(driver->Runtime().SceneName(), "Title");
+}
+
+TEST_F(BotTest, AShopWithNoSeatsIsAStall)
+{
+    for (FacilityData& facility : save.m_FacilityDataList)
+        facility.m_Enable &= facility.m_Effect != FacilityEffect::CustomerSeat;
+    // Or the counter, which is free, would be bought back.
+    save.m_PlayerData.m_Coin = 0;
+    save.m_DeliverySaveData.m_CustomerDataList = {{21, 99}, {22, 99}, {23, 99}, {24, 99}};
+    EXPECT_THAT([&] { Play(SaveText::Write(save)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("stalled: nobody has paid")));
+}
+}
+}
