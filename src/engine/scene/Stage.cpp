@@ -110,7 +110,9 @@ void Stage::FreeDestroyedNodes()
 
 Node* Stage::NodeAt(Vec2 point)
 {
-    BackToFront();
+    UpdateLayout();
+    m_Placed.clear();
+    Place(m_Root, {.clip = m_Canvas});
     Node* const top = TopmostAt(point, m_Root);
     Node* const passed = top && top->tapsPassTo ? TopmostAt(point, *top->tapsPassTo) : nullptr;
     return passed ? passed : top;
@@ -160,10 +162,14 @@ void Stage::Place(Node& node, const Placed& parent)
 
 Node* Stage::TopmostAt(Vec2 point, const Node& within) const
 {
-    for (auto placed = m_Placed.rbegin(); placed != m_Placed.rend(); ++placed)
-        if (placed->clip.Contains(point) && placed->toScreen.Determinant() != 0 &&
-            BlocksAt(*placed->node, placed->toScreen.Inverse().Apply(point)) && placed->node->IsInside(within))
-            return placed->node;
-    return nullptr;
+    const Placed* top = nullptr;
+    for (const Placed& placed : m_Placed)
+    {
+        const bool isBehind = top && placed.isWorld && (!top->isWorld || placed.order < top->order);
+        if (!isBehind && placed.clip.Contains(point) && placed.toScreen.Determinant() != 0 &&
+            BlocksAt(*placed.node, placed.toScreen.Inverse().Apply(point)) && placed.node->IsInside(within))
+            top = &placed;
+    }
+    return top ? top->node : nullptr;
 }
 }
