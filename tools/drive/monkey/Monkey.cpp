@@ -13,8 +13,8 @@ namespace Drive
 {
 namespace
 {
-// Each is a search of the whole stage, and most controls are covered while a dialog is open.
-constexpr int s_AimsPerTap = 40;
+constexpr int s_AimsPerTap = 3;
+constexpr float s_RareDialogShare = 20;
 
 bool IsInWorld(const Node* node)
 {
@@ -33,10 +33,11 @@ void Monkey::Step()
 {
     if (--m_StepsLeftInMood < 0)
     {
-        m_Mood = static_cast<Mood>(Draw({3, 4, 1}));
+        m_Mood = static_cast<Mood>(Draw({4, 4, 1}));
         m_StepsLeftInMood = m_Random.Range(20, m_Mood == Mood::Restless ? 100 : 600);
     }
 
+    ++m_StepsIn[m_Dialog];
     Act();
     if (m_Driver.IsRunning())
         Pause();
@@ -55,8 +56,12 @@ void Monkey::Act()
     static constexpr Deed deeds[]{
         {&Monkey::TapControl, {900, 800, 600}}, {&Monkey::TapAnywhere, {20, 40, 50}}, {&Monkey::Drag, {10, 50, 20}},
         {&Monkey::PressBack, {50, 60, 150}},    {&Monkey::GoAway, {10, 15, 60}},      {&Monkey::JumpClock, {5, 10, 60}},
-        {&Monkey::Restart, {0, 0.5f, 15}},      {&Monkey::GoHome, {5, 5, 20}},
+        {&Monkey::Restart, {0, 0.2f, 15}},      {&Monkey::GoHome, {5, 5, 20}},
     };
+
+    // A dialog that is hard to come by is not to be left by the back key before it has been tried.
+    if (m_Dialog >= 0 && m_StepsIn[m_Dialog] * s_RareDialogShare < m_StepsIn[-1] && Chance(0.7f))
+        return TapControl();
 
     std::vector<float> weights;
     for (const Deed& deed : deeds)
@@ -73,35 +78,35 @@ void Monkey::Pause()
         Do(fmt::format("wait {:.2f}", m_Random.Range(0.f, seconds)));
 }
 
-// What it has seldom tapped attracts it most, and so it gets past the close buttons and into the corners.
+// The last aim is tapped even if something is in the way: a tap on a mask must do no harm either.
 void Monkey::TapControl()
 {
     Engine::Runtime& runtime = m_Driver.Runtime();
+    const bool keepsToTheRoom = m_Mood == Mood::Serving && IsInBareShop() && Chance(0.9f);
     std::vector<Node*> controls = UsableControls(runtime.stage.Root());
-    if (m_Mood == Mood::Serving && IsInBareShop() && Chance(0.95f))
-        std::erase_if(controls, std::not_fn(IsInWorld));
+    std::erase_if(controls, [&](Node* control) {
+        return (keepsToTheRoom && !IsInWorld(control)) || !runtime.stage.Canvas().Contains(control->ScreenPosition());
+    });
+    if (controls.empty())
+        return TapAnywhere();
 
     std::vector<float> appeal;
     for (Node* control : controls)
-        appeal.push_back(1 / std::sqrt(1.f + static_cast<float>(m_TapCounts[LookOf(*control)])));
+        appeal.push_back(keepsToTheRoom ? 1 : AppealOf(MemoryOf(*control)));
 
-    for (int aim = 0; aim < s_AimsPerTap && !controls.empty();)
+    for (int aim = 1;; ++aim)
     {
-        const std::size_t choice = Draw(appeal);
-        Node& control = *controls[choice];
-        controls.erase(controls.begin() + choice);
-        appeal.erase(appeal.begin() + choice);
-
-        const Vec2 point = PointIn(control.ScreenRect());
-        if (!runtime.stage.Canvas().Contains(point))
-            continue;
-        ++aim;
-        if (runtime.input.TapReceiverAt(point) != &control)
-            continue;
-        ++m_TapCounts[LookOf(control)];
-        return Do(fmt::format("tap {} {} # {}", point.x, point.y, control.Path()));
+        Node& control = *controls[Draw(appeal)];
+        const Vec2 point = PointOn(control);
+        const bool isReached = runtime.input.TapReceiverAt(point) == &control;
+        Memory& memory = MemoryOf(control);
+        ++memory.aims;
+        memory.hits += isReached;
+        if (isReached)
+            m_LastTapped = &memory;
+        if (isReached || aim == s_AimsPerTap)
+            return Do(fmt::format("tap {} {} # {}{}", point.x, point.y, control.Path(), isReached ? "" : ", covered"));
     }
-    TapAnywhere();
 }
 
 void Monkey::TapAnywhere()
@@ -120,8 +125,9 @@ void Monkey::Drag()
 // In the bare shop the key leads out to the title, which is worth doing only now and then.
 void Monkey::PressBack()
 {
-    if (IsInBareShop() && !Chance(m_Mood == Mood::Restless ? 0.2f : 0.01f))
+    if (IsInBareShop() && !Chance(m_Mood == Mood::Restless ? 0.2f : 0.002f))
         return TapControl();
+    m_LastTapped = nullptr;
     Do("back");
 }
 
@@ -138,19 +144,29 @@ void Monkey::JumpClock()
 
 void Monkey::Restart()
 {
+    m_LastTapped = nullptr;
     Do(Chance(0.3f) ? "restart kill" : "restart");
 }
 
 void Monkey::GoHome()
 {
+    m_LastTapped = nullptr;
     Do("home");
 }
 
-Monkey::Look Monkey::LookOf(Node& control)
+// It learns what is within reach. Of that it prefers what it has seldom tapped, and what leads where it has spent
+// little time: so it gets past the close buttons and into the corners.
+float Monkey::AppealOf(const Memory& memory)
+{
+    const float reach = memory.hits / memory.aims;
+    return reach * reach / std::sqrt(memory.hits * (1 + m_StepsIn[memory.leadsTo.value_or(m_Dialog)]));
+}
+
+Monkey::Memory& Monkey::MemoryOf(Node& control)
 {
     int parts = 0;
     ForEachShown(control, [&parts](Node&) { ++parts; });
-    return {m_Dialog, control.Name(), parts};
+    return m_Memories[{m_Dialog, control.Name(), parts}];
 }
 
 bool Monkey::IsInBareShop()
@@ -165,6 +181,20 @@ std::size_t Monkey::Draw(const std::vector<float>& weights)
     while (index + 1 < weights.size() && (lot -= weights[index]) >= 0)
         ++index;
     return index;
+}
+
+// A guest takes taps through whichever of its parts are shown.
+Vec2 Monkey::PointOn(Node& control)
+{
+    std::vector<Engine::Rect> rects;
+    std::vector<float> areas;
+    ForEachShown(control, [&](Node& part) {
+        if (&part != &control && !part.blocksTaps)
+            return;
+        const Engine::Rect& rect = rects.emplace_back(part.ScreenRect());
+        areas.push_back(rect.width * rect.height);
+    });
+    return PointIn(rects[Draw(areas)]);
 }
 
 // In whole pixels, to keep the script readable.
@@ -185,7 +215,11 @@ void Monkey::Do(const std::string& line)
 {
     m_Script << line << std::endl;
     RunLine(m_Driver, line);
-    if (m_Driver.IsRunning() && std::exchange(m_Dialog, m_Driver.Dialog()) != m_Driver.Dialog())
-        ++m_DialogCounts[m_Dialog];
+    if (!m_Driver.IsRunning() || m_Driver.Dialog() == m_Dialog)
+        return;
+    m_Dialog = m_Driver.Dialog();
+    ++m_DialogCounts[m_Dialog];
+    if (m_LastTapped)
+        std::exchange(m_LastTapped, nullptr)->leadsTo = m_Dialog;
 }
 }

@@ -31,6 +31,14 @@ private:
     // A control's dialog, its name, and how many parts it shows: a ringing telephone is not a silent one.
     using Look = std::tuple<int, std::string, int>;
 
+    struct Memory
+    {
+        float aims = 1;
+        float hits = 1;
+        // The dialog that came to the top after it.
+        std::optional<int> leadsTo;
+    };
+
     void Act();
     void Pause();
     void TapControl();
@@ -42,10 +50,12 @@ private:
     void Restart();
     void GoHome();
 
-    Look LookOf(Node& control);
+    Memory& MemoryOf(Node& control);
+    float AppealOf(const Memory& memory);
     bool IsInBareShop();
     bool Chance(float probability) { return m_Random.Range(0.f, 1.f) < probability; }
     std::size_t Draw(const std::vector<float>& weights);
+    Vec2 PointOn(Node& control);
     Vec2 PointIn(const Engine::Rect& rect);
     float SomeSeconds();
     void Do(const std::string& line);
@@ -55,7 +65,9 @@ private:
     std::ostream& m_Script;
     Mood m_Mood = Mood::Prying;
     int m_StepsLeftInMood = 100;
-    std::map<Look, int> m_TapCounts;
+    std::map<Look, Memory> m_Memories;
+    Memory* m_LastTapped = nullptr;
+    std::map<int, float> m_StepsIn;
     std::map<int, int> m_DialogCounts;
     int m_Dialog = -1;
 };

@@ -11,7 +11,7 @@ namespace
 {
 constexpr double s_LongestFadeSeconds = 3;
 // Some errors show only in drawing, which is too slow for every frame.
-constexpr int s_FramesPerDrawing = 50;
+constexpr int s_FramesPerDrawing = 200;
 }
 
 void Watch::AfterFrame(Driver& driver)
