@@ -83,15 +83,50 @@ void CheckStock(const SaveData& save, const MasterData& master)
     for (const FoodStock& slot : save.m_FoodStockList)
     {
         CheckFood(slot.m_FoodData);
+        Require(slot.m_FoodData.m_Id == slot.m_FoodId, "a slot holds two foods at once", slot.m_FoodId);
         RequireRange("a slot's portions", slot.m_Count, 0, FoodStock::stockMax);
         Require(std::ranges::count(reserved, slot.m_FoodId, &FoodMasterData::m_Id) <= slot.m_Count,
                 "more is reserved than stocked of a food", slot.m_FoodId);
     }
 }
 
+// Facilities that the save does not mention are as in a new game.
+int OwnedStockSlots(const SaveData& save, const MasterData& master)
+{
+    int slots = 0;
+    for (const FacilityData& facility : master.m_FacilityDataList)
+    {
+        bool isOwned = facility.m_Enable || facility.m_DefaultEnable;
+        for (const FacilityData& saved : save.m_FacilityDataList)
+            if (saved.m_Effect == facility.m_Effect && saved.m_EffectId == facility.m_EffectId)
+                isOwned = saved.m_Enable;
+        if (facility.m_Effect == FacilityEffect::FoodStock && (isOwned || facility.m_Paid))
+            slots += facility.m_Int;
+    }
+    return slots;
+}
+
+// A batch is begun only if there will be a slot for it.
+void CheckQueue(const SaveData& save, const MasterData& master)
+{
+    std::set<int> awaitingSlot;
+    for (const FoodMasterData& batch : save.m_FoodCookerSaveData.m_CookFoodList)
+    {
+        CheckFood(batch);
+        awaitingSlot.insert(batch.m_Id);
+    }
+    int freeSlots = OwnedStockSlots(save, master);
+    for (const FoodStock& slot : save.m_FoodStockList)
+    {
+        freeSlots -= !slot.IsEmpty();
+        awaitingSlot.erase(slot.m_FoodId);
+    }
+    Require(awaitingSlot.empty() || SizeOf(awaitingSlot) <= freeSlots, "there is no slot for what is cooking",
+            SizeOf(awaitingSlot));
+}
+
 void CheckKitchen(const SaveData& save)
 {
-    std::ranges::for_each(save.m_FoodCookerSaveData.m_CookFoodList, CheckFood);
     for (const FoodSaveData& progress : save.m_FoodSaveDataList)
     {
         RequireRange("a food's level", progress.m_Level, 0, FoodSaveData::levelMax);
@@ -135,7 +170,8 @@ void CheckGuest(const CustomerData& guest, const MasterData& master)
 {
     using State = CustomerData::State;
     const int id = guest.m_Data.m_Id;
-    Require(FindById(master.m_CustomerDataList, id), "there is no such customer", id);
+    const CustomerMasterData* const customer = FindById(master.m_CustomerDataList, id);
+    Require(customer && customer->m_CanEntry, "there is no such customer", id);
     RequireRange("a guest's state", guest.m_State, State::Empty, State::Destroy);
     RequireRange("a guest's seat", guest.m_SeatData.m_Id, 1, Capacity(master, FacilityEffect::CustomerSeat));
 
@@ -215,6 +251,7 @@ void ValidateSave(const SaveData& save, const MasterData& master)
 {
     CheckPlayer(save.m_PlayerData);
     CheckStock(save, master);
+    CheckQueue(save, master);
     CheckKitchen(save);
     CheckSeats(save.m_SeatDataList, Capacity(master, FacilityEffect::CustomerSeat));
     CheckGuests(save, master);
