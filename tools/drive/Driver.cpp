@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+
 namespace Drive
 {
 using Kind = Engine::InputEvent::Kind;
@@ -41,6 +43,12 @@ Driver::Driver(Options options)
     if (!m_Options.save.empty())
         Kettlemoor::SaveFiles(folders.data, Kettlemoor::Settings::Load(folders.assets), m_Clock).Import(m_Options.save);
     Start();
+}
+
+Driver::~Driver()
+{
+    if (m_IsDiskFull)
+        SetDiskFull(false);
 }
 
 void Driver::Start()
@@ -141,6 +149,12 @@ void Driver::GoAway(double seconds)
     MoveClock(seconds);
     Runtime().SetBackground(false);
     Step();
+}
+
+void Driver::SetDiskFull(bool isFull)
+{
+    m_IsDiskFull = isFull;
+    Engine::Files::SetFaultInjector([isFull](std::string_view call) { return isFull && call == "write" ? ENOSPC : 0; });
 }
 
 std::optional<Vec2> Driver::TapPoint(std::string_view name)

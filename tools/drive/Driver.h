@@ -44,6 +44,7 @@ public:
     };
 
     explicit Driver(Options options);
+    ~Driver();
 
     void SetWatcher(std::unique_ptr<IWatcher> watcher) { m_Watcher = std::move(watcher); }
 
@@ -68,6 +69,9 @@ public:
 
     void GoAway(double seconds);
     void MoveClock(double seconds) { m_Clock.Advance(Engine::TimeSpan::FromSeconds(seconds)); }
+    // While it is full, every write of a save or of the preferences fails.
+    void SetDiskFull(bool isFull);
+    bool IsDiskFull() const { return m_IsDiskFull; }
     void Quit();
     void Kill();
     void Start();
@@ -109,6 +113,7 @@ private:
     std::optional<FrameLog> m_FrameLog;
     std::unique_ptr<Process> m_Process;
     std::unique_ptr<IWatcher> m_Watcher;
+    bool m_IsDiskFull = false;
     double m_PlayTime = 0;
     int m_ErrorCount;
 };

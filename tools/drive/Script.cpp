@@ -174,6 +174,14 @@ void Restart(Driver& driver, Words& words)
     driver.Start();
 }
 
+void Disk(Driver& driver, Words& words)
+{
+    const std::string state = words.Word();
+    if (state != "full" && state != "free")
+        throw std::runtime_error("a disk is either full or free");
+    driver.SetDiskFull(state == "full");
+}
+
 const std::map<std::string, void (*)(Driver&, Words&)> s_Commands{
     {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Number()); }},
     {"until", Until},
@@ -186,6 +194,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> s_Commands{
                  Words& words) { driver.Application().Common().modalChanger.Push(static_cast<int>(words.Number())); }},
     {"away", [](Driver& driver, Words& words) { driver.GoAway(words.Number()); }},
     {"clock", [](Driver& driver, Words& words) { driver.MoveClock(words.Number()); }},
+    {"disk", Disk},
     {"restart", Restart},
     {"shot", [](Driver& driver, Words& words) { driver.Runtime().CaptureScreen(words.Word()); }},
     {"tree", [](Driver& driver, Words&) { PrintTree(driver.Runtime().stage.Root(), std::cout); }},

@@ -20,6 +20,12 @@ bool IsInWorld(const Node* node)
 {
     return node && (node->isWorld || IsInWorld(node->Parent()));
 }
+
+// With nothing cooked nobody pays, and most of the game stays shut.
+bool LeadsToCooking(const Node& control)
+{
+    return control.Name() == "m_RecipeButton" || control.Name() == "m_MakeButton" || control.Name() == "m_EnterButton";
+}
 }
 
 // Not the game's seed itself, or the two would throw the same dice.
@@ -55,12 +61,13 @@ void Monkey::Act()
     };
     static constexpr Deed deeds[]{
         {&Monkey::TapControl, {900, 800, 600}}, {&Monkey::TapAnywhere, {20, 40, 50}}, {&Monkey::Drag, {10, 50, 20}},
-        {&Monkey::PressBack, {50, 60, 150}},    {&Monkey::GoAway, {10, 15, 60}},      {&Monkey::JumpClock, {5, 10, 60}},
+        {&Monkey::PressBack, {150, 60, 150}},   {&Monkey::GoAway, {10, 15, 60}},      {&Monkey::JumpClock, {5, 10, 60}},
         {&Monkey::Restart, {0, 0.2f, 15}},      {&Monkey::GoHome, {5, 5, 20}},
     };
 
     // A dialog that is hard to come by is not to be left by the back key before it has been tried.
-    if (m_Dialog >= 0 && m_StepsIn[m_Dialog] * s_RareDialogShare < m_StepsIn[-1] && Chance(0.7f))
+    if (m_Mood != Mood::Serving && m_Dialog >= 0 && m_StepsIn[m_Dialog] * s_RareDialogShare < m_StepsIn[-1] &&
+        Chance(0.7f))
         return TapControl();
 
     std::vector<float> weights;
@@ -82,17 +89,14 @@ void Monkey::Pause()
 void Monkey::TapControl()
 {
     Engine::Runtime& runtime = m_Driver.Runtime();
-    const bool keepsToTheRoom = m_Mood == Mood::Serving && IsInBareShop() && Chance(0.9f);
     std::vector<Node*> controls = UsableControls(runtime.stage.Root());
-    std::erase_if(controls, [&](Node* control) {
-        return (keepsToTheRoom && !IsInWorld(control)) || !runtime.stage.Canvas().Contains(control->ScreenPosition());
-    });
+    std::erase_if(controls, [&](Node* control) { return !runtime.stage.Canvas().Contains(control->ScreenPosition()); });
     if (controls.empty())
         return TapAnywhere();
 
     std::vector<float> appeal;
     for (Node* control : controls)
-        appeal.push_back(keepsToTheRoom ? 1 : AppealOf(MemoryOf(*control)));
+        appeal.push_back(AppealOf(*control));
 
     for (int aim = 1;; ++aim)
     {
@@ -133,7 +137,13 @@ void Monkey::PressBack()
 
 void Monkey::GoAway()
 {
+    // The report of the failed save then has to find its place among whatever else is opening or closing.
+    const bool failsToSave = Chance(0.1f);
+    if (failsToSave)
+        Do("disk full");
     Do(fmt::format("away {}", SomeSeconds()));
+    if (failsToSave)
+        Do("disk free");
 }
 
 void Monkey::JumpClock()
@@ -154,11 +164,14 @@ void Monkey::GoHome()
     Do("home");
 }
 
-// It learns what is within reach. Of that it prefers what it has seldom tapped, and what leads where it has spent
-// little time: so it gets past the close buttons and into the corners.
-float Monkey::AppealOf(const Memory& memory)
+// It learns what is within reach. Unless it is serving, it prefers what it has seldom tapped, and what leads where it
+// has spent little time: so it gets past the close buttons and into the corners.
+float Monkey::AppealOf(Node& control)
 {
+    const Memory& memory = MemoryOf(control);
     const float reach = memory.hits / memory.aims;
+    if (m_Mood == Mood::Serving)
+        return reach * reach * (IsInWorld(&control) || LeadsToCooking(control) ? 1 : 0.05f);
     return reach * reach / std::sqrt(memory.hits * (1 + m_StepsIn[memory.leadsTo.value_or(m_Dialog)]));
 }
 

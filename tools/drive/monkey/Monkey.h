@@ -51,7 +51,7 @@ private:
     void GoHome();
 
     Memory& MemoryOf(Node& control);
-    float AppealOf(const Memory& memory);
+    float AppealOf(Node& control);
     bool IsInBareShop();
     bool Chance(float probability) { return m_Random.Range(0.f, 1.f) < probability; }
     std::size_t Draw(const std::vector<float>& weights);

@@ -18,7 +18,7 @@ void Watch::AfterFrame(Driver& driver)
 {
     GameLifetimeScope* const shop = driver.Application().Game();
     if (shop && shop->loadChecker.IsLoadEnd())
-        LookRound(*shop);
+        LookRound(driver, *shop);
     Listen(driver, shop);
     if (++m_Frames % s_FramesPerDrawing == 0)
         driver.Runtime().Draw();
@@ -40,7 +40,7 @@ void Watch::Listen(Driver& driver, GameLifetimeScope* shop)
     }
 }
 
-void Watch::LookRound(GameLifetimeScope& shop)
+void Watch::LookRound(const Driver& driver, GameLifetimeScope& shop)
 {
     SaveData game = shop.saveDataManager.Gather();
     if (!m_ShopScene)
@@ -48,7 +48,7 @@ void Watch::LookRound(GameLifetimeScope& shop)
         if (m_Owed)
             AReloadLosesNothing(*m_Owed, game);
         m_Saved = game.m_IsTutorial ? std::nullopt : std::optional(game);
-        Follow(shop);
+        Follow(driver, shop);
     }
 
     NoSeatIsHeldWithoutAGuest(game);
@@ -59,7 +59,7 @@ void Watch::LookRound(GameLifetimeScope& shop)
     m_Owed = WithCoinsLanded(std::move(game));
 }
 
-void Watch::Follow(GameLifetimeScope& shop)
+void Watch::Follow(const Driver& driver, GameLifetimeScope& shop)
 {
     m_ShopScene = shop.common.scene;
     m_EarningsDue = 0;
@@ -67,8 +67,10 @@ void Watch::Follow(GameLifetimeScope& shop)
         const int earned = std::max(m_EarningsDue, shop.player.playerData().m_TotalCoin);
         m_EarningsDue = std::min(earned + payment.m_AddCoin, PlayerData::coinMax);
     });
-    shop.saveDataManager.onBeforeSave().Subscribe(
-        *this, [this, &shop] { m_Saved = WithCoinsLanded(shop.saveDataManager.Gather()); });
+    shop.saveDataManager.onBeforeSave().Subscribe(*this, [this, &driver, &shop] {
+        if (!driver.IsDiskFull())
+            m_Saved = WithCoinsLanded(shop.saveDataManager.Gather());
+    });
 }
 
 SaveData Watch::WithCoinsLanded(SaveData game) const

@@ -15,8 +15,8 @@ public:
 
 private:
     void Listen(Driver& driver, Kettlemoor::GameLifetimeScope* shop);
-    void LookRound(Kettlemoor::GameLifetimeScope& shop);
-    void Follow(Kettlemoor::GameLifetimeScope& shop);
+    void LookRound(const Driver& driver, Kettlemoor::GameLifetimeScope& shop);
+    void Follow(const Driver& driver, Kettlemoor::GameLifetimeScope& shop);
     Kettlemoor::SaveData WithCoinsLanded(Kettlemoor::SaveData game) const;
 
     Engine::Handle<Node> m_ShopScene;
