@@ -93,11 +93,16 @@ private:
         }
     }
 
+    // Closing the ending leaves the shop.
     void CloseDialogs()
     {
-        const IModalStateChanger& changer = m_Driver.Application().Common().modalChanger;
-        for (int press = 0; press < s_BackPressesMax && (changer.HasActive() || changer.HasReserve()); ++press)
-            changer.HasActive() ? m_Driver.Press(Engine::Key::Back) : m_Driver.Step();
+        for (int press = 0; press < s_BackPressesMax && IsInShop(); ++press)
+        {
+            if (m_Driver.Application().Common().modalChanger.HasReserve())
+                m_Driver.Step();
+            else if (m_Driver.Dialog() != Pendral::ModalDefine::emptyIndex)
+                m_Driver.Press(Engine::Key::Back);
+        }
     }
 
     bool IsInShop() { return m_Driver.Application().Game(); }

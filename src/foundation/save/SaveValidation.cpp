@@ -235,6 +235,16 @@ void CheckStories(const SaveData& save, const MasterData& master)
         RequireCounter("a customer's satisfaction", customer.m_Satisfaction);
 }
 
+// The game saves no tutorial. One that is asked for all the same needs an empty shop, or it could never be finished.
+void CheckTutorial(const SaveData& save)
+{
+    const auto isTaken = [](const SeatData& seat) { return !seat.m_CustomerId.empty() || seat.m_DishCount > 0; };
+    const bool isEmpty = save.m_CustomerDataList.empty() && std::ranges::none_of(save.m_SeatDataList, isTaken) &&
+                         std::ranges::all_of(save.m_FoodStockList, &FoodStock::IsEmpty) &&
+                         save.m_FoodCookerSaveData.m_CookFoodList.empty() && save.m_DishWashData == DishWashData{};
+    Require(!save.m_IsTutorial || isEmpty, "the tutorial is set in a busy shop", SizeOf(save.m_CustomerDataList));
+}
+
 void CheckDelivery(const DeliveryResultData& result, const MasterData& master)
 {
     if (!result.IsPending())
@@ -257,6 +267,7 @@ void ValidateSave(const SaveData& save, const MasterData& master)
     CheckGuests(save, master);
     CheckOrders(save);
     CheckStories(save, master);
+    CheckTutorial(save);
     CheckDelivery(save.m_DeliverySaveData.m_ResultData, master);
     RequireRange("the weekday", save.m_TimeZoneData.m_TimeZone, TimeZone::Empty, TimeZone::Saturday);
     RequireCounter("the count of loads", save.m_ReviewData.m_LoadCount);

@@ -53,6 +53,7 @@ TEST(SaveValidation, RefusesWhatWouldBreakAService)
         {[](SaveData& s) { s.m_StoryTriggerSaveData.m_MainStoryData.m_TalkId = 7; }, "no such talk"},
         {[](SaveData& s) { s.m_DeliverySaveData.m_ResultData.m_DeliveryData->m_TalkId = 7; }, "no such talk"},
         {[](SaveData& s) { s.m_DeliverySaveData.m_ResultData.m_DeliveryData->m_Id = 777; }, "no such delivery"},
+        {[](SaveData& s) { s.m_IsTutorial = true; }, "tutorial"},
         {[](SaveData& s) { s.m_TimeZoneData.m_TimeZone = TimeZone{8}; }, "weekday"},
     };
     for (const auto& [damage, message] : cases)
