@@ -15,7 +15,7 @@ public:
     std::string Locale() const override;
     bool Open(const std::string& address) override;
 
-    bool CanRemind() const override { return Reminders::AreAvailable(); }
+    bool CanRemind() const override { return m_Reminders.AreAvailable(); }
     void ScheduleReminder(std::string title, std::string message, double seconds) override;
     void ClearReminders() override { m_Reminders.Clear(); }
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 
+#include <gio/gio.h>
 #include <libnotify/notify.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -16,6 +18,37 @@
 
 namespace Engine
 {
+namespace
+{
+constexpr const char* s_Service = "org.freedesktop.Notifications";
+
+// Without this, the library would try to launch a bus of its own.
+bool HasSessionBus()
+{
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return (address && *address) || (runtime && access(fmt::format("{}/bus", runtime).c_str(), F_OK) == 0);
+}
+
+bool IsServiceIn(const char* list, GDBusConnection* bus)
+{
+    g_autoptr(GVariant) reply =
+        g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", list,
+                                    nullptr, G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    g_autofree const char** names = nullptr;
+    if (reply)
+        g_variant_get(reply, "(^a&s)", &names);
+    return names && g_strv_contains(names, s_Service);
+}
+
+// The bus is asked, not the service, which may be frozen or may be started only by the first notification.
+bool FindService()
+{
+    g_autoptr(GDBusConnection) bus = HasSessionBus() ? g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr) : nullptr;
+    return bus && (IsServiceIn("ListNames", bus) || IsServiceIn("ListActivatableNames", bus));
+}
+}
+
 // Shared with its thread, so that the game never has to wait for a call that hangs.
 class Reminders::Courier
 {
@@ -37,6 +70,8 @@ public:
 
     explicit Courier(std::string application) : m_Application(std::move(application)) {}
 
+    bool hasService() const { return m_HasService; }
+
     template <class Change>
     void Order(Change change)
     {
@@ -47,8 +82,11 @@ public:
 
     void Run()
     {
+        m_HasService = FindService();
+        Log::Debug("the desktop has {} notification service", m_HasService ? "a" : "no");
+
         std::unique_lock lock(m_Mutex);
-        while (!m_Orders.shouldStop)
+        while (m_HasService && !m_Orders.shouldStop)
         {
             const auto next = m_Orders.waiting.begin();
             if (std::exchange(m_Orders.shouldWithdraw, false))
@@ -92,6 +130,7 @@ private:
     }
 
     const std::string m_Application;
+    std::atomic<bool> m_HasService = false;
     std::vector<Notification> m_Showing;
 
     std::mutex m_Mutex;
@@ -99,28 +138,23 @@ private:
     Orders m_Orders;
 };
 
-bool Reminders::AreAvailable()
+Reminders::Reminders(std::string application) : m_Courier(std::make_shared<Courier>(std::move(application)))
 {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return (address && *address) || (runtime && access(fmt::format("{}/bus", runtime).c_str(), F_OK) == 0);
+    std::thread(&Courier::Run, m_Courier).detach();
 }
 
 Reminders::~Reminders()
 {
-    if (m_Courier)
-        m_Courier->Order([](Courier::Orders& orders) { orders.shouldStop = true; });
+    m_Courier->Order([](Courier::Orders& orders) { orders.shouldStop = true; });
+}
+
+bool Reminders::AreAvailable() const
+{
+    return m_Courier->hasService();
 }
 
 void Reminders::Schedule(std::string title, std::string message, double seconds)
 {
-    if (!AreAvailable())
-        return;
-    if (!m_Courier)
-    {
-        m_Courier = std::make_shared<Courier>(m_Application);
-        std::thread(&Courier::Run, m_Courier).detach();
-    }
     const auto due =
         Courier::Clock::now() + std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
     m_Courier->Order([&](Courier::Orders& orders) {
@@ -130,7 +164,6 @@ void Reminders::Schedule(std::string title, std::string message, double seconds)
 
 void Reminders::Clear()
 {
-    if (m_Courier)
-        m_Courier->Order([](Courier::Orders& orders) { orders = {.shouldWithdraw = true}; });
+    m_Courier->Order([](Courier::Orders& orders) { orders = {.shouldWithdraw = true}; });
 }
 }
