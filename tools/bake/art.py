@@ -9,12 +9,12 @@ href="../kit/file.svg#id"; a kit's <defs> and <style> come along with its first 
 
 import argparse
 import copy
-import os
-import subprocess
 import sys
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+
+from picture import draw, in_full_colour, with_palette
 
 SVG = "{http://www.w3.org/2000/svg}"
 HREFS = ("href", "{http://www.w3.org/1999/xlink}href")
@@ -24,8 +24,8 @@ DENSITIES = {"high": 4 / 3, "middle": 2 / 3, "low": 1 / 2}
 
 # In design pixels: a story's background. The wide gradients of anything larger would show the grain of a palette.
 LARGEST_PALETTE_AREA = 1_600_000
-# pngquant's exit codes for a result that would be larger, or worse than asked for.
-NOT_WORTH_IT = (98, 99)
+# Enough to rebake one sheet quickly. A whole build bakes many sheets at once.
+THREADS = 4
 
 
 def parse(path):
@@ -62,16 +62,6 @@ def check_references(path, elements):
                 sys.exit(f"{path}: nothing in any <defs> has the id {target}")
 
 
-def with_palette(png):
-    """Returns the picture in 256 colours, at a third of the size, unless the loss would show."""
-    result = subprocess.run(["pngquant", "--quality", "97-100", "--skip-if-larger", "--strip", "-"],
-                            input=png, stdout=subprocess.PIPE, env={**os.environ, "OMP_NUM_THREADS": "1"})
-    if result.returncode in NOT_WORTH_IT:
-        return png
-    result.check_returncode()
-    return result.stdout
-
-
 def render(sprite, shared, density, output):
     width, height = float(sprite.get("width")), float(sprite.get("height"))
     pixels = [str(max(1, round(length * density))) for length in (width, height)]
@@ -81,8 +71,8 @@ def render(sprite, shared, density, output):
     picture.attrib = {**sprite.attrib, "x": "0", "y": "0"}
     page.extend([*shared, picture])
     output.parent.mkdir(parents=True, exist_ok=True)
-    png = subprocess.run(["rsvg-convert"], input=ET.tostring(page), stdout=subprocess.PIPE, check=True).stdout
-    output.write_bytes(with_palette(png) if width * height <= LARGEST_PALETTE_AREA else png)
+    encode = with_palette if width * height <= LARGEST_PALETTE_AREA else in_full_colour
+    output.write_bytes(encode(draw(ET.tostring(page))))
 
 
 def describe(sprite):
@@ -104,12 +94,13 @@ def main():
     sprites = [element for element in root.iter(SVG + "svg") if element.get("data-sprite")]
     for sprite in sprites:
         check_references(sheet, [*shared, sprite])
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(THREADS) as pool:
         renders = [pool.submit(render, sprite, shared, density,
                                arguments.output / name / f"{sprite.get('data-sprite')}.png")
                    for sprite in sprites for name, density in DENSITIES.items()]
     for finished in renders:
-        finished.result()
+        if error := finished.exception():
+            sys.exit(f"{sheet}: {error}")
 
     index = arguments.output / "index" / f"{sheet.parent.name}-{sheet.stem}.txt"
     index.parent.mkdir(parents=True, exist_ok=True)

@@ -20,6 +20,8 @@ import art
 TOOLS = Path(__file__).resolve().parent
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "brothwynne-bake"
 KEPT_SECONDS = 14 * 24 * 3600
+# The bakers go through one large buffer after another, and would otherwise ask the system for fresh pages each time.
+KEEP_FREED_MEMORY = {"MALLOC_MMAP_MAX_": "0", "MALLOC_TRIM_THRESHOLD_": str(1 << 30)}
 
 
 def key_of(paths):
@@ -46,7 +48,8 @@ def bake(baker, sources, folder, name=""):
         forget_unused()
         with tempfile.TemporaryDirectory(dir=CACHE) as scratch:
             fresh = Path(scratch) / "baked"
-            if subprocess.run([sys.executable, baker, sources[0], fresh / name]).returncode:
+            command = [sys.executable, baker, sources[0], fresh / name]
+            if subprocess.run(command, env=os.environ | KEEP_FREED_MEMORY).returncode:
                 sys.exit(1)
             try:
                 fresh.rename(entry)
@@ -73,6 +76,7 @@ def main():
     source, output, sources = arguments.source.resolve(), arguments.output, []
     if source.suffix == ".svg":
         art.gather_shared(source, art.parse(source), sources)
+        sources.append(TOOLS / "picture.py")
         bake(TOOLS / "art.py", sources, output.parents[1])
     else:
         sources.append(source)
