@@ -6,7 +6,10 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <span>
 
 namespace Engine
 {
@@ -20,6 +23,13 @@ std::uint32_t Premultiplied(std::uint32_t pixel)
     const auto channel = [=](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
+
+void Premultiply(std::span<std::uint32_t> pixels)
+{
+    for (std::uint32_t& pixel : pixels)
+        if (pixel >> 24 != 255)
+            pixel = Premultiplied(pixel);
+}
 }
 
 Bitmap ReadPng(const std::string& path)
@@ -28,15 +38,28 @@ Bitmap ReadPng(const std::string& path)
     const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&file, png_image_free);
     if (!png_image_begin_read_from_file(&file, path.c_str()))
         throw ContentError(path, file.message);
+    const auto read = [&](png_uint_32 format, void* samples, void* palette) {
+        file.format = format;
+        if (!png_image_finish_read(&file, nullptr, samples, 0, palette))
+            throw ContentError(path, file.message);
+    };
 
-    file.format = s_PixelFormat;
     Bitmap bitmap{static_cast<int>(file.width), static_cast<int>(file.height)};
     bitmap.pixels.resize(std::size_t{file.width} * file.height);
-    if (!png_image_finish_read(&file, nullptr, bitmap.pixels.data(), 0, nullptr))
-        throw ContentError(path, file.message);
-    for (std::uint32_t& pixel : bitmap.pixels)
-        if (pixel >> 24 != 255)
-            pixel = Premultiplied(pixel);
+    if (file.format & PNG_FORMAT_FLAG_COLORMAP)
+    {
+        // Most sprites have a palette, and then only its colours need converting.
+        std::array<std::uint32_t, 256> palette{};
+        std::vector<std::uint8_t> indices(bitmap.pixels.size());
+        read(s_PixelFormat | PNG_FORMAT_FLAG_COLORMAP, indices.data(), palette.data());
+        Premultiply(palette);
+        std::ranges::transform(indices, bitmap.pixels.begin(), [&](std::uint8_t index) { return palette[index]; });
+        return bitmap;
+    }
+    const bool hasAlpha = file.format & PNG_FORMAT_FLAG_ALPHA;
+    read(s_PixelFormat, bitmap.pixels.data(), nullptr);
+    if (hasAlpha)
+        Premultiply(bitmap.pixels);
     return bitmap;
 }
 
