@@ -35,7 +35,10 @@ Driver::Driver(Options options)
 {
     m_Desktop.locale = m_Options.locale;
     if (m_Options.hasWindow)
+    {
         m_Window.emplace(Engine::Window::Options{"Brothwynne, driven", m_Options.size});
+        m_Heap.emplace();
+    }
     if (!m_Options.frameLog.empty())
         m_FrameLog.emplace(m_Options.frameLog);
     const Engine::Folders& folders = m_Options.folders;
@@ -189,6 +192,7 @@ Driver::Process& Driver::Running()
 // A frame that is logged is drawn, as far as the list of quads, even with no window: that is when pictures are decoded.
 void Driver::RunFrame(float seconds)
 {
+    const auto start = Engine::HeapReserve::Clock::now();
     if (m_FrameLog)
         m_FrameLog->BeginFrame();
     Runtime().Frame(seconds, [this] {
@@ -197,6 +201,8 @@ void Driver::RunFrame(float seconds)
         else if (m_FrameLog)
             Runtime().Draw();
     });
+    if (m_Heap)
+        m_Heap->TopUp(start);
     if (m_FrameLog)
         m_FrameLog->EndFrame(ScreenName());
 }

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "drive/FrameLog.h"
 #include "engine/Runtime.h"
+#include "engine/platform/HeapReserve.h"
 #include "engine/platform/Window.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -110,6 +111,7 @@ private:
     Engine::ManualClock m_Clock;
     Desktop m_Desktop;
     std::optional<Engine::Window> m_Window;
+    std::optional<Engine::HeapReserve> m_Heap;
     std::optional<FrameLog> m_FrameLog;
     std::unique_ptr<Process> m_Process;
     std::unique_ptr<IWatcher> m_Watcher;

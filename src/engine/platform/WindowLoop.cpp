@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/HeapReserve.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/Window.h"
 
@@ -67,7 +68,8 @@ private:
         m_FrameDue = std::max(NextFrame(), now - m_Period);
         const std::chrono::duration<float> elapsed = now - std::exchange(m_LastFrame, now);
         m_Runtime.Frame(elapsed.count(), [this] { Present(); });
-        ++m_FrameCount;
+        if (++m_FrameCount > s_UnpacedFrames)
+            m_Heap.TopUp(now);
     }
 
     void Present()
@@ -165,6 +167,7 @@ private:
     Runtime& m_Runtime;
     Window& m_Window;
     InputTranslator m_Input;
+    HeapReserve m_Heap;
 
     bool m_IsUnfocused = false;
     bool m_IsMinimized = false;
