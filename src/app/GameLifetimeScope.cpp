@@ -11,6 +11,8 @@ GameLifetimeScope::GameLifetimeScope(Node& root, BaseLifetimeScope& lasting)
     scene.Construct();
 }
 
+GameLifetimeScope::~GameLifetimeScope() = default;
+
 void GameLifetimeScope::Tick()
 {
     // One service's failure must not stop the clock for those after it.

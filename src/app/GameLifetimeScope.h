@@ -93,6 +93,7 @@ class GameLifetimeScope : public SceneLifetimeScope
 
 public:
     GameLifetimeScope(Node& root, BaseLifetimeScope& lasting);
+    ~GameLifetimeScope() override;
 
     void Tick() override;
     void OnQuit() override { scene.OnQuit(); }

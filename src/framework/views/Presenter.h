@@ -1,63 +1,24 @@
 #pragma once
 
-#include "engine/core/Log.h"
-#include "framework/views/TemplateLoader.h"
+#include "framework/views/PresenterBase.h"
 
 namespace Pendral
 {
-class IPresenter
-{
-public:
-    virtual ~IPresenter() = default;
-    virtual Task<> Open() = 0;
-    virtual Task<> Close() = 0;
-    virtual void Dispose() = 0;
-};
-
-enum class ViewLife
-{
-    // Hidden between openings.
-    Kept,
-    // Made anew for every opening.
-    Remade,
-};
-
-// Owns one view's life: makes it from its template on first use, opens and closes it, and destroys it.
+// The presenter of one class of view.
 template <class ViewType>
-class Presenter : public IPresenter, public Owner
+class Presenter : public PresenterBase
 {
 public:
     using View = ViewType;
 
-    Presenter(ITemplateLoader& loader, std::string address, ViewLife life = ViewLife::Kept,
-              SceneAnchorIndex anchor = SceneAnchorIndex::ModalArea)
-        : m_TemplateLoader(loader), m_Address(std::move(address)), m_Life(life), m_Anchor(anchor)
-    {
-    }
+    using PresenterBase::Open;
+    using PresenterBase::PresenterBase;
 
     ~Presenter() override { DestroyView(); }
 
     // None before the first opening.
     View* view() const { return m_View.Get(); }
     Observable<View*>& onViewCreated() { return m_OnViewCreated; }
-
-    Task<> CreateView()
-    {
-        if (m_View)
-            co_return;
-        View* const made = co_await m_TemplateLoader.Create<View>(m_Address, m_Anchor);
-        // Asked for twice in one frame, it is still one view.
-        if (m_View)
-            co_return made->GetNode().Destroy();
-        m_View = *made;
-        m_OnViewCreated.Publish(made);
-    }
-
-    Task<> Open() override
-    {
-        co_await CreateView();
-        co_await m_View->Open();
-    }
 
     // Hands the data to the view's Set before opening it.
     template <class... Data>
@@ -68,36 +29,13 @@ public:
         co_await m_View->Open();
     }
 
-    Task<> Close() override
-    {
-        if (m_View)
-            co_await m_View->Close();
-        if (m_Life == ViewLife::Remade)
-            DestroyView();
-    }
-
-    void Dispose() override
-    {
-        StopActivities();
-        DestroyView();
-    }
-
 protected:
-    void DestroyView()
-    {
-        if (!m_View)
-            return;
-        Engine::Log::Debug("{} Dispose", m_Address);
-        m_View->GetNode().Destroy();
-    }
-
     Engine::Handle<View> m_View;
 
 private:
-    ITemplateLoader& m_TemplateLoader;
-    std::string m_Address;
-    ViewLife m_Life;
-    SceneAnchorIndex m_Anchor;
+    ViewBase& AddView(Engine::Node& root) override { return *(m_View = root.Add<View>()); }
+    void AnnounceView() override { m_OnViewCreated.Publish(view()); }
+
     Subject<View*> m_OnViewCreated;
 };
 }
