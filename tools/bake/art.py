@@ -5,6 +5,9 @@ A sheet is an ordinary SVG. Each nested <svg data-sprite="Atlas/Name" width heig
 becomes one sprite, sized in design pixels. It may also carry data-pivot="x y" and
 data-slice="left top right bottom", both in design pixels. Sheets share shapes through
 href="../kit/file.svg#id"; a kit's <defs> and <style> come along with its first use.
+
+<variant of="Figure/12" as="Figure/12b">CSS</variant> bakes each sprite whose name begins
+so a second time, under the other name and restyled by those rules.
 """
 
 import argparse
@@ -51,6 +54,16 @@ def gather_shared(path, root, sources):
     return shared + [child for child in root if child.tag in (SVG + "defs", SVG + "style")]
 
 
+def restyled(sprites, variant):
+    for sprite in sprites:
+        name = sprite.get("data-sprite")
+        if name.startswith(variant.get("of")):
+            twin = copy.deepcopy(sprite)
+            twin.set("data-sprite", name.replace(variant.get("of"), variant.get("as"), 1))
+            ET.SubElement(twin, SVG + "style").text = variant.text
+            yield twin
+
+
 def check_references(path, elements):
     """The renderer draws nothing for a misspelt id, so it is caught here."""
     everything = [inner for element in elements for inner in element.iter()]
@@ -92,6 +105,7 @@ def main():
     root, sources = parse(sheet), []
     shared = gather_shared(sheet, root, sources)
     sprites = [element for element in root.iter(SVG + "svg") if element.get("data-sprite")]
+    sprites += [twin for variant in root.findall(SVG + "variant") for twin in restyled(sprites, variant)]
     for sprite in sprites:
         check_references(sheet, [*shared, sprite])
     with ThreadPoolExecutor(THREADS) as pool:

@@ -1,12 +1,24 @@
 #include "customers/guests/CustomerPresenter.h"
 
 #include "customers/guests/CustomerView.h"
+#include "customers/guests/PlayArea.h"
+#include "engine/scene/Prototype.h"
 #include "framework/views/TemplateLoader.h"
 
 #include <fmt/core.h>
 
 namespace Kettlemoor
 {
+namespace
+{
+// Walk-ins of one kind take turns with their looks, so that a full shop is not a row of twins.
+void Dress(Node& guest, std::size_t visit)
+{
+    const std::vector<Node*> looks = guest.FindAll("Look");
+    looks[visit % looks.size()]->As<Prototype>().Copy(guest.Get("m_CustomerImage"));
+}
+}
+
 CustomerPresenter::CustomerPresenter(ITemplateLoader& templateLoader, PlayArea& playArea,
                                      ISeatObjectManager& seatObjects)
     : m_TemplateLoader(templateLoader), m_PlayArea(playArea), m_SeatObjects(seatObjects)
@@ -24,6 +36,7 @@ Task<> CustomerPresenter::ExecuteAsync(CustomerData data)
     Node* const root =
         co_await m_TemplateLoader.Instantiate(fmt::format("Customer{:02}", data.m_Data.m_Id), SceneAnchorIndex::Empty);
     root->SetName(fmt::format("Guest{}", data.m_SeatData.m_Id));
+    Dress(*root, m_PlayArea.CountVisit(data.m_Data.m_Id));
     m_View = root->Add<CustomerView>(m_PlayArea, m_SeatObjects);
     m_View->SetNeedFood(data.m_NeedFoodData);
     m_View->OnFever(m_FeverState);

@@ -1,4 +1,7 @@
+#include "engine/ui/Image.h"
 #include "play/ShopTest.h"
+
+#include <set>
 
 namespace Kettlemoor
 {
@@ -143,6 +146,17 @@ TEST_F(ShopFloor, TwelveGuestsWalkInDinePayAndLeave)
     EXPECT_GE(Sold(0) + Sold(1), s_SeatCount);
     EXPECT_EQ(Takings(), Sold(0) * PriceOf(0) + Sold(1) * PriceOf(1));
     EXPECT_TRUE(Guests().empty());
+}
+
+TEST_F(ShopFloor, ThreeWalkInsOfAKindDoNotLookAlike)
+{
+    for (const int seat : {1, 2, 3})
+        Seat(seat, State::Payment);
+    Open();
+    std::set<const Engine::Sprite*> heads;
+    for (Node* guest : Guests())
+        heads.insert(guest->Get("Calm").As<Engine::Image>().GetSprite());
+    EXPECT_EQ(heads.size(), 3u);
 }
 
 TEST_F(ShopFloor, EveryRouteKeepsClearAndInOrderBothWays)

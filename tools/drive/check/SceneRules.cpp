@@ -1,6 +1,7 @@
 #include "drive/check/Check.h"
 #include "engine/Runtime.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Prototype.h"
 #include "engine/ui/Button.h"
 #include "foundation/FoodTypeFilter.h"
 
@@ -133,10 +134,11 @@ void CheckRoom(const MasterData& master, const Node& scene, Report& report)
                      "what the guests hang from has no offset, scale or rotation");
 }
 
-void CheckGuest(const Node& guest, Report& report)
+void CheckGuest(Node& guest, Report& report)
 {
-    CheckHidden(guest, {"m_HintParent", "m_Order", "m_Payment", "m_Story", "m_RequestRamen", "m_Bad", "m_EatBar"},
-                report);
+    for (Node* look : guest.FindAll("Look"))
+        CheckHidden(look->As<Engine::Prototype>().Copy(guest), {"m_Bad"}, report);
+    CheckHidden(guest, {"m_HintParent", "m_Order", "m_Payment", "m_Story", "m_RequestRamen", "m_EatBar"}, report);
     // What blocks a tap hands it to the button that it is in.
     for (const char* id : {"TapArea", "m_Order", "m_Payment", "m_Story", "m_RequestRamen"})
         PlaceOf(guest.Get(id), report)
