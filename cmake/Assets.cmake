@@ -59,11 +59,8 @@ function(add_assets_target)
         list(APPEND outputs ${output})
     endforeach()
 
-    file(GLOB settings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/config/settings.json)
-    if(settings)
-        copy_asset(${settings} ${BUILT_ASSETS}/settings.json)
-        list(APPEND outputs ${BUILT_ASSETS}/settings.json)
-    endif()
+    copy_asset(${PROJECT_SOURCE_DIR}/config/settings.json ${BUILT_ASSETS}/settings.json)
+    list(APPEND outputs ${BUILT_ASSETS}/settings.json)
 
     remove_orphaned_assets("${outputs}")
     add_custom_target(assets ALL DEPENDS ${outputs})

@@ -66,11 +66,6 @@ Animator::Animator(Node& node)
     Animator::OnEnable();
 }
 
-bool Animator::HasState(std::string_view name) const
-{
-    return m_Clips.Find(name) != nullptr;
-}
-
 void Animator::Play(std::string_view name, float normalizedTime)
 {
     const Clip* const clip = m_Clips.Find(name);

@@ -14,7 +14,6 @@ class Animator : public Component
 public:
     explicit Animator(Node& node);
 
-    bool HasState(std::string_view name) const;
     // Takes the state's first pose at once.
     void Play(std::string_view name, float normalizedTime = 0);
     // Empty while it has played nothing.

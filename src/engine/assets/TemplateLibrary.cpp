@@ -29,11 +29,6 @@ void Substitute(Element& element, std::string_view name, std::string_view value)
             Substitute(child, name, value);
 }
 
-bool IsTruthy(std::string_view value)
-{
-    return !value.empty() && value != "false";
-}
-
 // Replaces each <slot> with the guests that name it, taking them off the list.
 void FillSlots(Element& element, std::vector<Element>& guests)
 {
@@ -188,10 +183,9 @@ void TemplateLibrary::Expand(Element element, std::vector<Element>& siblings, in
         return;
     }
 
-    if (!IsTruthy(element.Text("if", "true")) || IsTruthy(element.Text("unless")))
+    if (const std::string_view condition = element.Text("if", "true"); condition.empty() || condition == "false")
         return;
     element.Remove("if");
-    element.Remove("unless");
     if (!m_Tags.contains(element.tag))
         return Expand(Include(std::move(element)), siblings, depth + 1);
 

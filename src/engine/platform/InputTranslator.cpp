@@ -21,9 +21,6 @@ std::optional<Key> KeyOf(SDL_Keycode code)
         return Key::Back;
     case SDLK_BACKSPACE:
         return Key::Backspace;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return Key::Enter;
     case SDLK_F1:
         return Key::F1;
     default:

@@ -10,7 +10,6 @@ enum class Key
 {
     Back,
     Backspace,
-    Enter,
     F1,
 };
 

@@ -46,7 +46,6 @@ void DrawSliced(const Painter& painter, const Sprite& sprite, const Rect& target
 Image::Image(Node& node, Fit fit)
     : Component(node), color(Setting().Colour("color")), fillAmount(Setting().Number("amount", 1)),
       m_Fit(Setting().Choice("fit", {"contain", "stretch", "cover"}, fit)),
-      m_FillFrom(Setting().Choice("from", {"left", "right", "top", "bottom"}, Side::Left)),
       m_IsPlain(Setting().Has("color") && !Setting().Has("src"))
 {
     if (Setting().Has("src"))
@@ -83,7 +82,8 @@ void Image::Draw(const Painter& painter)
     if (!m_Sprite && !m_IsPlain)
         return;
     const Rect whole = Target();
-    Rect shown = FilledPart(whole);
+    Rect shown = whole;
+    shown.width *= fillAmount > 0 ? std::min(fillAmount, 1.f) : 0;
     if (m_Fit == Fit::Cover)
         shown = shown.Intersection(GetNode().LocalRect());
     if (shown.IsEmpty())
@@ -116,20 +116,4 @@ Rect Image::Target() const
     return Rect::At(rect.Center() - size / 2, size);
 }
 
-Rect Image::FilledPart(const Rect& whole) const
-{
-    const Vec2 missing = whole.Size() * (fillAmount > 0 ? 1 - std::min(fillAmount, 1.f) : 1);
-    switch (m_FillFrom)
-    {
-    case Side::Left:
-        return whole.Inset({.right = missing.x});
-    case Side::Right:
-        return whole.Inset({.left = missing.x});
-    case Side::Top:
-        return whole.Inset({.bottom = missing.y});
-    case Side::Bottom:
-        break;
-    }
-    return whole.Inset({.top = missing.y});
-}
 }

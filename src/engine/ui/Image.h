@@ -32,24 +32,14 @@ public:
     void Draw(const Painter& painter) override;
 
     Color color;
-    // How much of it shows, for gauges. It is clamped when drawn.
+    // How much of it shows from the left, for gauges. It is clamped when drawn.
     float fillAmount = 1;
 
 private:
-    enum class Side
-    {
-        Left,
-        Right,
-        Top,
-        Bottom,
-    };
-
     Rect Target() const;
-    Rect FilledPart(const Rect& whole) const;
 
     const Sprite* m_Sprite = nullptr;
     Fit m_Fit;
-    Side m_FillFrom;
     bool m_IsPlain;
 };
 }

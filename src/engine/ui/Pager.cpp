@@ -45,12 +45,6 @@ void Pager::GoTo(int page)
         m_OnPageChanged.Publish(page);
 }
 
-void Pager::JumpTo(int page)
-{
-    GoTo(page);
-    m_Position = static_cast<float>(m_Page);
-}
-
 void Pager::Animate()
 {
     if (!m_IsDragging)

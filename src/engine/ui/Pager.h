@@ -20,9 +20,6 @@ public:
 
     // A page beyond either end means that end.
     void GoTo(int page);
-    void JumpTo(int page);
-    void GoToNext() { GoTo(m_Page + 1); }
-    void GoToPrevious() { GoTo(m_Page - 1); }
 
     bool Blocks(Vec2 point) const override { return GetNode().LocalRect().Contains(point); }
     void OnDisable() override { m_IsDragging = false; }

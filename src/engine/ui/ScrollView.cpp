@@ -79,7 +79,7 @@ void ScrollView::Animate()
     const float seconds = DeltaTime();
     if (m_IsDragging && seconds > 0)
         m_Velocity = Lerp((Offset() - m_LastOffset) / seconds, m_Velocity, std::exp(-s_VelocitySmoothing * seconds));
-    else if (interactable)
+    else
         Coast(seconds);
     m_LastOffset = Offset();
     if (m_Thumb)
@@ -88,7 +88,7 @@ void ScrollView::Animate()
 
 bool ScrollView::TakesDrag(Vec2 travel) const
 {
-    return interactable && std::abs(travel.y) > std::abs(travel.x);
+    return std::abs(travel.y) > std::abs(travel.x);
 }
 
 void ScrollView::OnDrag(const Pointer& pointer)
@@ -100,8 +100,6 @@ void ScrollView::OnDrag(const Pointer& pointer)
 
 bool ScrollView::OnWheel(float notches)
 {
-    if (!interactable)
-        return false;
     m_Velocity = 0;
     MoveTo(std::clamp(Offset() - notches * s_PixelsPerNotch, 0.f, Range()));
     return true;

@@ -27,9 +27,6 @@ public:
     // The offset has changed, by the player's doing or by code.
     Observable<>& onScroll() { return m_OnScroll; }
 
-    // When false, only code moves it, and it stays wherever it is put.
-    bool interactable = Setting().Flag("interactable", true);
-
     bool Blocks(Vec2 point) const override { return GetNode().LocalRect().Contains(point); }
     void OnDisable() override;
     void Animate() override;

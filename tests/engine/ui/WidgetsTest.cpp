@@ -63,9 +63,7 @@ TEST_F(Scrolling, TakesAPositionWhileHiddenAndEmptyOrBeyondTheEnd)
     Step();
     EXPECT_EQ(list.Offset(), 750);
 
-    list.interactable = false;
     list.SetVerticalNormalizedPosition(-0.5f);
-    Drag(s_Middle, s_Middle + Vec2{0, 100});
     EXPECT_EQ(list.Offset(), 1500);
 }
 

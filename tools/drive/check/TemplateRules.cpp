@@ -63,7 +63,7 @@ void CheckTemplates(const Kettlemoor::MasterData& master, Runtime& runtime, Repo
 
     // Shared parts are named in small letters, and are checked where they are used.
     for (const std::string& address : runtime.templates.Addresses())
-        if (std::isupper(address.front()) && !address.ends_with("Styles"))
+        if (std::isupper(address.front()))
             report.Attempt(
                 [&] { Exercise(runtime.templates.Instantiate(address, runtime.stage.SceneLayer()), report); });
 
