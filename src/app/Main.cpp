@@ -36,7 +36,7 @@ void Play(const Kettlemoor::CommandLine& options)
     Desktop desktop(s_Program);
     Runtime runtime(folders, clock, desktop, std::random_device()(), Mixer::Output::Device);
     runtime.stage.SetWindowSize(window.Size());
-    window.SetIcon(*runtime.sprites.Find("Ui/Icon"));
+    window.SetIcon(runtime.sprites.Get("Ui/Icon", folders.assets));
 
     const Kettlemoor::Application application(runtime, options.application);
     RunInWindow(runtime, window);

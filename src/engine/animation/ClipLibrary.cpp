@@ -41,10 +41,8 @@ void ReadValue(const Element& text, Property property, const SpriteLibrary& spri
         break;
     }
     case Property::Sprite:
-        key.sprite = sprites.Find(text.Text("key"));
+        key.sprite = &sprites.Get(text.Text("key"), text.where);
         key.ease = Ease::Step;
-        if (!key.sprite)
-            text.Fail(fmt::format("there is no sprite {}", text.Text("key")));
         break;
     case Property::Active:
         key.value = {text.Flag("key") ? 1.f : 0.f};

@@ -21,8 +21,7 @@ constexpr int s_PrewarmSteps = 16;
 Particles::Particles(Node& node) : Component(node)
 {
     for (const std::string_view name : Split(Setting().Text("src")))
-        if (!m_Sprites.emplace_back(GetRuntime().sprites.Find(name)))
-            Setting().Fail(fmt::format("there is no sprite {}", name));
+        m_Sprites.push_back(&GetRuntime().sprites.Get(name, Setting().where));
     for (const std::string_view name : Split(Setting().Text("colors", "white")))
     {
         const auto color = Color::Parse(name);

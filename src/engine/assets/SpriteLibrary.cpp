@@ -31,6 +31,14 @@ const Sprite* SpriteLibrary::Find(std::string_view name) const
     return found == m_Sprites.end() ? nullptr : &found->second;
 }
 
+const Sprite& SpriteLibrary::Get(std::string_view name, const std::string& where) const
+{
+    const Sprite* const sprite = Find(name);
+    if (!sprite)
+        throw ContentError(where, fmt::format("there is no sprite {}", name));
+    return *sprite;
+}
+
 bool SpriteLibrary::HasAtlas(std::string_view atlas) const
 {
     const std::string prefix = fmt::format("{}/", atlas);

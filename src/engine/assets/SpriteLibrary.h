@@ -17,6 +17,8 @@ public:
     SpriteLibrary(const SpriteLibrary&) = delete;
 
     const Sprite* Find(std::string_view name) const;
+    // As Find, but a missing one is a ContentError, laid at the door of whatever asked for it.
+    const Sprite& Get(std::string_view name, const std::string& where) const;
     bool HasAtlas(std::string_view atlas) const;
 
     // Called after each drawn frame: lets go of pixels that have not been drawn for a while, once there are too many.

@@ -2,8 +2,6 @@
 
 #include "engine/Runtime.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 
@@ -61,10 +59,7 @@ void Image::SetSprite(const Sprite* sprite)
 
 void Image::SetSprite(std::string_view name)
 {
-    const Sprite* const sprite = GetRuntime().sprites.Find(name);
-    if (!sprite)
-        Setting().Fail(fmt::format("there is no sprite {}", name));
-    SetSprite(sprite);
+    SetSprite(&GetRuntime().sprites.Get(name, Setting().where));
 }
 
 Vec2 Image::Measure(Vec2)
