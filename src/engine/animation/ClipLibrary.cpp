@@ -1,7 +1,6 @@
 #include "engine/animation/ClipLibrary.h"
 
 #include "engine/assets/SpriteLibrary.h"
-#include "engine/core/ContentError.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 
@@ -145,11 +144,9 @@ const Clip* ClipSet::Find(std::string_view name) const
     return found == clips.end() ? nullptr : &*found;
 }
 
-ClipLibrary::ClipLibrary(const std::string& folder, const SpriteLibrary& sprites) : m_Sprites(sprites)
+ClipLibrary::ClipLibrary(const std::string& folder, const SpriteLibrary& sprites)
+    : m_Sprites(sprites), m_Paths(Files::ListByStem(folder, ".xml"))
 {
-    for (const std::string& path : Files::List(folder, ".xml"))
-        if (const auto [other, isNew] = m_Paths.emplace(Files::Stem(path), path); !isNew)
-            throw ContentError(path, "has the same name as " + other->second);
 }
 
 const ClipSet* ClipLibrary::Find(std::string_view name)

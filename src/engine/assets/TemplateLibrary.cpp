@@ -1,7 +1,6 @@
 #include "engine/assets/TemplateLibrary.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/ContentError.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Toggle.h"
@@ -81,12 +80,11 @@ Element Specialise(const Element& file, Element use)
 
 TemplateLibrary::TemplateLibrary(const std::string& folder) : m_Folder(folder)
 {
-    for (const std::string& path : Files::List(folder, ".xml"))
+    for (const auto& [stem, path] : Files::ListByStem(folder, ".xml"))
     {
-        if (!path.ends_with("Styles.xml"))
+        if (!stem.ends_with("Styles"))
         {
-            if (const auto [other, isNew] = m_Paths.emplace(Files::Stem(path), path); !isNew)
-                throw ContentError(path, "has the same address as " + other->second);
+            m_Paths.emplace(stem, path);
             continue;
         }
         for (Element& style : Element::Load(path).children)

@@ -111,7 +111,7 @@ struct Mixer::State
     std::string folder;
     Output output = Output::Silent;
     std::unique_ptr<SoundDevice> device;
-    std::map<std::string, std::string, std::less<>> paths;
+    Files::Index paths;
     std::map<std::string, std::shared_ptr<OggClip>, std::less<>> clips;
     std::map<std::string, float, std::less<>> groupVolumes;
     std::vector<Sounding*> soundings;
@@ -120,8 +120,7 @@ struct Mixer::State
 
 Mixer::Mixer(std::string folder, Output output) : m_State(std::make_unique<State>())
 {
-    for (const std::string& path : Files::List(folder, ".ogg"))
-        m_State->paths.emplace(Files::Stem(path), path);
+    m_State->paths = Files::ListByStem(folder, ".ogg");
     m_State->folder = std::move(folder);
     m_State->output = output;
     m_State->TakeDevice();
@@ -140,18 +139,13 @@ std::shared_ptr<SoundClip> Mixer::Load(std::string_view address)
     return clip;
 }
 
-void Mixer::Prefetch(std::string_view address)
-{
-    Load(address);
-}
-
 void Mixer::PrefetchLabel(std::string_view label)
 {
     const std::vector<std::string> paths = Files::List(fmt::format("{}/{}", m_State->folder, label), ".ogg");
     if (paths.empty())
         throw ContentError(m_State->folder, fmt::format("no sound has the label \"{}\"", label));
     for (const std::string& path : paths)
-        Prefetch(Files::Stem(path));
+        Load(Files::Stem(path));
 }
 
 std::unique_ptr<Playback> Mixer::Play(std::shared_ptr<SoundClip> clip, std::string_view group, bool loop, float volume)

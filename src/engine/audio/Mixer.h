@@ -42,7 +42,6 @@ public:
 
     // These throw a ContentError for an address or a label that there is no file for.
     std::shared_ptr<SoundClip> Load(std::string_view address);
-    void Prefetch(std::string_view address);
     void PrefetchLabel(std::string_view label);
 
     std::unique_ptr<Playback> Play(std::shared_ptr<SoundClip> clip, std::string_view group, bool loop, float volume);

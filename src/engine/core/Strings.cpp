@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace Engine
 {
@@ -39,7 +40,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
 
 std::optional<float> ParseFloat(std::string_view text)
 {
-    return Parse<float>(text);
+    const std::optional<float> number = Parse<float>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 std::optional<int> ParseInt(std::string_view text)

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <future>
-#include <string_view>
 #include <thread>
 
 namespace Engine
@@ -16,17 +15,6 @@ namespace
 {
 // The opener fails at once if it is going to. If it works, it may not end until the browser does.
 constexpr std::chrono::milliseconds s_OpenerPatience{250};
-
-// Such as "ja_JP.UTF-8".
-std::string_view MessagesLocale()
-{
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    {
-        if (const char* value = std::getenv(variable); value && *value)
-            return value;
-    }
-    return "C";
-}
 
 bool EndsWell(pid_t child)
 {
@@ -39,15 +27,12 @@ bool EndsWell(pid_t child)
 
 std::string Desktop::Locale() const
 {
-    const std::string_view locale = MessagesLocale();
-    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-    if (language == "C" || language == "POSIX")
-        return "en";
-    if (language != "zh")
-        return std::string(language);
-    const bool isTraditional =
-        locale.starts_with("zh_TW") || locale.starts_with("zh_HK") || locale.starts_with("zh_MO");
-    return isTraditional ? "zh-TW" : "zh-CN";
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    {
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    }
+    return "C";
 }
 
 bool Desktop::Open(const std::string& address)

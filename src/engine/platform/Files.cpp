@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include "engine/core/ContentError.h"
 #include "engine/platform/Descriptor.h"
 
 #include <fcntl.h>
@@ -134,6 +135,15 @@ std::vector<std::string> List(const std::string& folder, std::string_view ending
 std::string Stem(const std::string& path)
 {
     return Fs::path(path).stem();
+}
+
+Index ListByStem(const std::string& folder, std::string_view ending)
+{
+    Index paths;
+    for (const std::string& path : List(folder, ending))
+        if (const auto [other, isNew] = paths.emplace(Stem(path), path); !isNew)
+            throw ContentError(path, "has the same name as " + other->second);
+    return paths;
 }
 
 void SetFaultInjector(std::function<int(std::string_view call)> injector)

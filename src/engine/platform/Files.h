@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ void MakeFolder(const std::string& path);
 std::vector<std::string> List(const std::string& folder, std::string_view ending);
 // The file's name without its folder and extension.
 std::string Stem(const std::string& path);
+// What List finds, by stem: assets are known by their names alone, so two of one name are a ContentError.
+using Index = std::map<std::string, std::string, std::less<>>;
+Index ListByStem(const std::string& folder, std::string_view ending);
 
 // Asked before each system call of Replace and Rename, with the call's name; an errno other than 0 makes
 // that call fail. Durability tests set it.

@@ -10,7 +10,7 @@ class IDesktop
 public:
     virtual ~IDesktop() = default;
 
-    // The user's language, as a code such as "en", "ja" or "zh-TW".
+    // The user's language, as the system spells it: "ja_JP.UTF-8", "zh-Hant" or just "en".
     virtual std::string Locale() const = 0;
     // Shows a web address or a file in the user's browser, never through a shell. False if that failed.
     virtual bool Open(const std::string& address) = 0;

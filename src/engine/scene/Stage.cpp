@@ -110,9 +110,7 @@ void Stage::FreeDestroyedNodes()
 
 Node* Stage::NodeAt(Vec2 point)
 {
-    UpdateLayout();
-    m_Placed.clear();
-    Place(m_Root, {.clip = m_Canvas});
+    PlaceAll();
     Node* const top = TopmostAt(point, m_Root);
     Node* const passed = top && top->tapsPassTo ? TopmostAt(point, *top->tapsPassTo) : nullptr;
     return passed ? passed : top;
@@ -139,12 +137,17 @@ void Stage::CollectComponents(const Node& node)
 
 const std::vector<Stage::Placed>& Stage::BackToFront()
 {
-    UpdateLayout();
-    m_Placed.clear();
-    Place(m_Root, {.clip = m_Canvas});
+    PlaceAll();
     const auto interface = std::ranges::stable_partition(m_Placed, &Placed::isWorld);
     std::ranges::stable_sort(m_Placed.begin(), interface.begin(), {}, &Placed::order);
     return m_Placed;
+}
+
+void Stage::PlaceAll()
+{
+    UpdateLayout();
+    m_Placed.clear();
+    Place(m_Root, {.clip = m_Canvas});
 }
 
 void Stage::Place(Node& node, const Placed& parent)

@@ -59,6 +59,7 @@ private:
     void ForEachActiveComponent(Step step);
 
     const std::vector<Placed>& BackToFront();
+    void PlaceAll();
     void Place(Node& node, const Placed& parent);
     Node* TopmostAt(Vec2 point, const Node& within) const;
 

@@ -41,6 +41,7 @@ TEST(Templates, AFaultNamesItsFileAndLineAndLeavesNothingBehind)
         {R"(<image sorce="Ui/Coin"/>)", "Bad.xml:2: <image> has no use for the attribute sorce"},
         {R"(<image src="Ui/Nothing"/>)", "Bad.xml:2: there is no sprite Ui/Nothing"},
         {R"(<node size="wide"/>)", "Bad.xml:2: a size is"},
+        {R"(<node pos="0 nan"/>)", "Bad.xml:2: pos=\"0 nan\" should be numbers"},
         {R"(<chip tint="mauve"/>)", "Bad.xml:2: tint=\"mauve\" should be a colour"},
         {R"(<label style="loud"/>)", "Bad.xml:2: there is no style named loud"},
         {R"(<label style="echo"/>)", "Bad.xml:2: a style builds on itself"},
