@@ -110,5 +110,4 @@ Rect Image::Target() const
     const Vec2 size = natural * (m_Fit == Fit::Cover ? cover : contain);
     return Rect::At(rect.Center() - size / 2, size);
 }
-
 }

@@ -9,12 +9,13 @@ Toggle::Toggle(Node& node) : Control(node)
 
 void Toggle::SetOn(bool on)
 {
-    Change(on, true);
-}
-
-void Toggle::SetOnWithoutNotify(bool on)
-{
-    Change(on, false);
+    if (on == m_IsOn)
+        return;
+    m_IsOn = on;
+    ShowState();
+    if (const Node* const group = Group(); group && on)
+        SwitchOffOthers(*group);
+    m_OnValueChanged.Publish(on);
 }
 
 // In a group, a tap never leaves all of them off.
@@ -31,28 +32,16 @@ Node* Toggle::Group() const
     return node;
 }
 
-void Toggle::SwitchOffOthers(const Node& within, bool notify)
+void Toggle::SwitchOffOthers(const Node& within)
 {
     for (std::size_t index = 0; index < within.Children().size(); ++index)
     {
         const Node& child = *within.Children()[index];
         if (auto* const other = child.FindComponent<Toggle>(); other && other != this)
-            other->Change(false, notify);
+            other->SetOn(false);
         else if (!child.FindComponent<ToggleGroup>())
-            SwitchOffOthers(child, notify);
+            SwitchOffOthers(child);
     }
-}
-
-void Toggle::Change(bool on, bool notify)
-{
-    if (on == m_IsOn)
-        return;
-    m_IsOn = on;
-    ShowState();
-    if (const Node* const group = Group(); group && on)
-        SwitchOffOthers(*group, notify);
-    if (notify)
-        m_OnValueChanged.Publish(on);
 }
 
 void Toggle::ShowState()

@@ -20,7 +20,6 @@ public:
 
     bool IsOn() const { return m_IsOn; }
     void SetOn(bool on);
-    void SetOnWithoutNotify(bool on);
     Observable<bool>& onValueChanged() { return m_OnValueChanged; }
 
 protected:
@@ -28,8 +27,7 @@ protected:
 
 private:
     Node* Group() const;
-    void SwitchOffOthers(const Node& within, bool notify);
-    void Change(bool on, bool notify);
+    void SwitchOffOthers(const Node& within);
     void ShowState();
 
     bool m_IsOn = Setting().Flag("on");

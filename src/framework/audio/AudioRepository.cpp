@@ -11,7 +11,7 @@ Task<> AudioRepository::Preload()
 
 Task<> AudioRepository::Preload(std::string audioName)
 {
-    m_Mixer.Prefetch(audioName);
+    m_Mixer.Load(audioName);
     co_return;
 }
 

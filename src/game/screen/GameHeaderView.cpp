@@ -36,15 +36,8 @@ void GameHeaderView::UpdateCoin(int coin)
 
 void GameHeaderView::UpdateStamina(const StaminaViewData& staminaData)
 {
-    const int gain = staminaData.m_Stamina - std::exchange(m_BeforeStamina, staminaData.m_Stamina);
-    if (gain > 0)
-        m_StaminaRecoverIconAnimator.Play("StaminaRecoverry");
-    if (gain == 1)
-        m_StaminaRecoverCountAnimator.Play("StaminaNumber");
-
-    m_Stamina.SetText(Format("{0}/{1}", staminaData.m_Stamina, staminaData.m_StaminaMax));
-    m_StaminaGauge.fillAmount = staminaData.m_Gauge;
-    m_StaminaRecover.SetText(staminaData.m_RecoverSpanStr);
+    m_Stamina.Show(staminaData.m_Stamina, Format("{0}/{1}", staminaData.m_Stamina, staminaData.m_StaminaMax),
+                   staminaData.m_Gauge, staminaData.m_RecoverSpanStr);
 }
 
 void GameHeaderView::UpdateTimeZone(const TimeZoneViewData& viewData)

@@ -2,6 +2,7 @@
 
 #include "foundation/data/PlayerData.h"
 #include "foundation/data/TimeZoneData.h"
+#include "foundation/player/RecoveryGauge.h"
 #include "framework/views/Flourish.h"
 #include "game/screen/ShopBar.h"
 
@@ -37,11 +38,11 @@ private:
     Label& m_Level = Part<Label>("m_Level");
     Image& m_ExpGauge = Part<Image>("m_ExpGauge");
     Label& m_Coin = Part<Label>("m_Coin");
-    Label& m_Stamina = Part<Label>("m_Stamina");
-    Label& m_StaminaRecover = Part<Label>("m_StaminaRecover");
-    Image& m_StaminaGauge = Part<Image>("m_StaminaGauge");
-    Animator& m_StaminaRecoverIconAnimator = Part<Animator>("m_StaminaRecoverIconAnimator");
-    Animator& m_StaminaRecoverCountAnimator = Part<Animator>("m_StaminaRecoverCountAnimator");
+    RecoveryGauge m_Stamina{{.points = Part<Label>("m_Stamina"),
+                             .timeUntilFull = Part<Label>("m_StaminaRecover"),
+                             .bar = Part<Image>("m_StaminaGauge"),
+                             .icon = Part<Animator>("m_StaminaRecoverIconAnimator"),
+                             .plusOne = Part<Animator>("m_StaminaRecoverCountAnimator")}};
     Label& m_ChangeWeekDayTime = Part<Label>("m_ChangeWeekDayTime");
     Animator& m_ChangeWeekDayAnimator = Part<Animator>("m_ChangeWeekDayAnimator");
     Pendral::Flourish m_LevelUp{Part<Animator>("m_LevelUpObject")};
@@ -52,6 +53,5 @@ private:
     const Engine::Color m_CountdownColor = m_ChangeWeekDayTime.color;
     Owner m_Highlight;
     TimeZone m_BeforeTimeZone = TimeZone::Empty;
-    int m_BeforeStamina = 0;
 };
 }

@@ -1,7 +1,6 @@
 #include "ramen/help/RamenHelpView.h"
 
 #include "engine/scene/Prototype.h"
-#include "foundation/data/SoundNameKeys.h"
 #include "framework/controls/ToggleBase.h"
 
 namespace Kettlemoor
@@ -41,10 +40,8 @@ RamenHelpView::RamenHelpView(Node& node) : ViewBase(node)
 {
     m_OnClose.Relay(*this, m_CloseButton.onClickObserve());
     m_OnClose.Relay(*this, m_MaskButton.onClickObserve());
-    for (ButtonBase* button : {&m_NextButton, &m_NextArrowButton})
-        button->onClickObserve().Subscribe(*this, [this] { TurnTo(m_PageScroll.CenteredPage() + 1); });
-    m_PrevArrowButton.onClickObserve().Subscribe(*this, [this] { TurnTo(m_PageScroll.CenteredPage() - 1); });
-    m_PageScroll.onPageChanged().Subscribe(*this, [this] { ShowPosition(); });
+    m_NextButton.onClickObserve().Subscribe(*this, [this] { m_Turner.TurnBy(1); });
+    m_PageScroll.onPageChanged().Subscribe(*this, [this] { ShowNextButton(); });
 }
 
 void RamenHelpView::Set(RamenHelpType type)
@@ -57,32 +54,13 @@ void RamenHelpView::Set(RamenHelpType type)
     for (const Prototype* pageTemplate : Parts<Prototype>("m_HelpTemplate"))
         if (Includes(type, TagOf(pageTemplate->GetNode())))
             AddPage(*pageTemplate);
-    ShowPosition();
+    ShowNextButton();
 }
 
 void RamenHelpView::AddPage(const Prototype& pageTemplate)
 {
     RamenHelpContent& page = pageTemplate.Copy<RamenHelpContent>(m_PageScroll.Content());
     m_OnClose.Relay(page, page.onCloseObserve());
-
-    auto& indicator = Part<Prototype>("m_ToggleTemplate").Copy(Part("m_ToggleGroup")).As<ToggleBase>();
-    indicator.onClickObserve().Subscribe(*this, [this, index = m_PageScroll.PageCount() - 1] { TurnTo(index); });
-    m_ToggleList.push_back(&indicator);
-}
-
-void RamenHelpView::TurnTo(int page)
-{
-    m_AudioPlayer.Sound(SoundNameKeys::seClick);
-    m_PageScroll.GoTo(page);
-}
-
-void RamenHelpView::ShowPosition()
-{
-    const int page = m_PageScroll.CenteredPage();
-    const bool hasNext = page < m_PageScroll.PageCount() - 1;
-    m_PrevArrowButton.SetActive(page > 0);
-    m_NextArrowButton.SetActive(hasNext);
-    m_NextButton.SetActive(hasNext);
-    m_ToggleList.at(static_cast<std::size_t>(page))->SetOn(true);
+    m_Turner.AddDot(Part<Prototype>("m_ToggleTemplate").Copy(Part("m_ToggleGroup")).As<ToggleBase>());
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Pager.h"
+#include "foundation/PageTurner.h"
 #include "foundation/ViewKit.h"
 #include "foundation/contracts/Ramen.h"
 #include "framework/audio/IAudioPlayer.h"
@@ -19,17 +20,14 @@ public:
 
 private:
     void AddPage(const Prototype& pageTemplate);
-    void TurnTo(int page);
-    void ShowPosition();
+    void ShowNextButton() { m_NextButton.SetActive(!m_Turner.IsOnLastPage()); }
 
-    IAudioPlayer& m_AudioPlayer = Service<IAudioPlayer>();
     ButtonBase& m_CloseButton = Part<ButtonBase>("m_CloseButton");
     ButtonBase& m_MaskButton = Part<ButtonBase>("m_MaskButton");
-    ButtonBase& m_NextArrowButton = Part<ButtonBase>("m_NextArrowButton");
-    ButtonBase& m_PrevArrowButton = Part<ButtonBase>("m_PrevArrowButton");
     ButtonBase& m_NextButton = Part<ButtonBase>("m_NextButton");
     Pager& m_PageScroll = Part<Pager>("m_PageScroll");
-    std::vector<ToggleBase*> m_ToggleList;
+    PageTurner m_Turner{m_PageScroll, Part<ButtonBase>("m_PrevArrowButton"), Part<ButtonBase>("m_NextArrowButton"),
+                        Service<IAudioPlayer>()};
     Subject<> m_OnClose;
 };
 }

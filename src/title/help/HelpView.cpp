@@ -1,46 +1,30 @@
 #include "title/help/HelpView.h"
 
 #include "engine/ui/Pager.h"
-#include "foundation/data/SoundNameKeys.h"
 #include "framework/controls/ToggleBase.h"
 
 namespace Kettlemoor
 {
 HelpView::HelpView(Node& node) : ClosableView(node)
 {
-    if (std::ssize(m_ToggleList) != m_Pager.PageCount())
+    const std::vector<ToggleBase*> dots = Parts<ToggleBase>("m_Toggle");
+    if (std::ssize(dots) != m_Pager.PageCount())
         Setting().Fail("there must be a dot for every page");
+    for (ToggleBase* dot : dots)
+        m_Turner.AddDot(*dot);
 
-    m_PrevArrowButton.onClickObserve().Subscribe(*this, [this] { TurnTo(m_Pager.CenteredPage() - 1); });
-    m_NextArrowButton.onClickObserve().Subscribe(*this, [this] { TurnTo(m_Pager.CenteredPage() + 1); });
     m_NextButton.onClickObserve().Subscribe(*this, [this] {
-        if (IsOnLastPage())
+        if (m_Turner.IsOnLastPage())
             m_OnClose.Publish();
         else
-            TurnTo(m_Pager.CenteredPage() + 1);
+            m_Turner.TurnBy(1);
     });
-    for (int page = 0; page < m_Pager.PageCount(); ++page)
-        m_ToggleList[page]->onClickObserve().Subscribe(*this, [this, page] { TurnTo(page); });
-    m_Pager.onPageChanged().Subscribe(*this, [this] { ShowPlace(); });
-    ShowPlace();
+    m_Pager.onPageChanged().Subscribe(*this, [this] { NameNextButton(); });
+    NameNextButton();
 }
 
-bool HelpView::IsOnLastPage() const
+void HelpView::NameNextButton()
 {
-    return m_Pager.CenteredPage() == m_Pager.PageCount() - 1;
-}
-
-void HelpView::TurnTo(int page)
-{
-    m_AudioPlayer.Sound(SoundNameKeys::seClick);
-    m_Pager.GoTo(page);
-}
-
-void HelpView::ShowPlace()
-{
-    m_PrevArrowButton.SetActive(m_Pager.CenteredPage() > 0);
-    m_NextArrowButton.SetActive(!IsOnLastPage());
-    m_NextLabel.Bind("UI", IsOnLastPage() ? "STR_HELP_DONE" : "STR_HELP_NEXT");
-    m_ToggleList.at(m_Pager.CenteredPage())->SetOnWithoutNotify(true);
+    m_NextLabel.Bind("UI", m_Turner.IsOnLastPage() ? "STR_HELP_DONE" : "STR_HELP_NEXT");
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/PageTurner.h"
 #include "foundation/ViewKit.h"
 #include "framework/audio/IAudioPlayer.h"
 
@@ -11,16 +12,12 @@ public:
     explicit HelpView(Node& node);
 
 private:
-    bool IsOnLastPage() const;
-    void TurnTo(int page);
-    void ShowPlace();
+    void NameNextButton();
 
-    IAudioPlayer& m_AudioPlayer = Service<IAudioPlayer>();
     Pager& m_Pager = Part<Pager>("m_Pager");
-    ButtonBase& m_NextArrowButton = Part<ButtonBase>("m_NextArrowButton");
-    ButtonBase& m_PrevArrowButton = Part<ButtonBase>("m_PrevArrowButton");
+    PageTurner m_Turner{m_Pager, Part<ButtonBase>("m_PrevArrowButton"), Part<ButtonBase>("m_NextArrowButton"),
+                        Service<IAudioPlayer>()};
     ButtonBase& m_NextButton = Part<ButtonBase>("m_NextButton");
     Label& m_NextLabel = Part<Label>("m_NextLabel");
-    std::vector<ToggleBase*> m_ToggleList = Parts<ToggleBase>("m_Toggle");
 };
 }

@@ -52,7 +52,7 @@ TEST(Mixer, MissingAndDamagedSoundsAreContentErrors)
 
     Mixer mixer(folder.Path(), Mixer::Output::Silent);
     for (const char* address : {"empty", "text", "half", "missing"})
-        EXPECT_THAT([&] { mixer.Prefetch(address); }, ThrowsMessage<ContentError>(HasSubstr(address)));
+        EXPECT_THAT([&] { mixer.Load(address); }, ThrowsMessage<ContentError>(HasSubstr(address)));
     EXPECT_THROW(mixer.PrefetchLabel("Voice"), ContentError);
 }
 

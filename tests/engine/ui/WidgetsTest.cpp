@@ -95,9 +95,9 @@ TEST(Toggle, InAGroupExactlyOneStaysOn)
     box.Tap("B");
     box.Tap("B");
     EXPECT_TRUE(box.Get("B/On").IsActive() && box.Get("A/Off").IsActive());
-    box.Get<Toggle>("A").SetOnWithoutNotify(true);
+    box.Get<Toggle>("A").SetOn(true);
     EXPECT_FALSE(box.Get<Toggle>("B").IsOn());
-    EXPECT_EQ(changes, "aB");
+    EXPECT_EQ(changes, "aBbA");
 }
 
 TEST(Slider, PicksWholeValuesWithinItsRange)
