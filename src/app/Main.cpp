@@ -3,7 +3,6 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Desktop.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/SystemClock.h"
@@ -27,7 +26,6 @@ void Play(const Kettlemoor::CommandLine& options)
     const Folders folders{.assets = SystemFolders::Assets(s_Program),
                           .data = hasOwnFolder ? options.dataFolder : SystemFolders::Data(s_Program),
                           .cache = hasOwnFolder ? options.dataFolder + "/cache" : SystemFolders::Cache(s_Program)};
-    Files::MakeFolder(folders.data);
     const FolderLock lock(folders.data);
 
     Window window({.title = "Brothwynne", .size = options.size});

@@ -31,7 +31,8 @@ Driver::Process::Process(const Options& options, Engine::IClock& clock, Engine::
 }
 
 Driver::Driver(Options options)
-    : m_Options(std::move(options)), m_Clock(m_Options.now), m_ErrorCount(Engine::Log::ErrorCount())
+    : m_Options(std::move(options)), m_Lock(m_Options.folders.data), m_Clock(m_Options.now),
+      m_ErrorCount(Engine::Log::ErrorCount())
 {
     m_Desktop.locale = m_Options.locale;
     if (m_Options.hasWindow)
@@ -42,7 +43,6 @@ Driver::Driver(Options options)
     if (!m_Options.frameLog.empty())
         m_FrameLog.emplace(m_Options.frameLog);
     const Engine::Folders& folders = m_Options.folders;
-    Engine::Files::MakeFolder(folders.data);
     if (!m_Options.save.empty())
         Kettlemoor::SaveFiles(folders.data, Kettlemoor::Settings::Load(folders.assets), m_Clock).Import(m_Options.save);
     Start();

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "drive/FrameLog.h"
 #include "engine/Runtime.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/HeapReserve.h"
 #include "engine/platform/Window.h"
 
@@ -108,6 +109,7 @@ private:
     void ThrowIfErrors();
 
     Options m_Options;
+    Engine::FolderLock m_Lock;
     Engine::ManualClock m_Clock;
     Desktop m_Desktop;
     std::optional<Engine::Window> m_Window;

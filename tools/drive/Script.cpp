@@ -45,6 +45,14 @@ public:
         return word;
     }
 
+    // Takes the next word if it is this one.
+    bool Take(std::string_view word)
+    {
+        const bool isNext = !IsEmpty() && Peek() == word;
+        m_Next += isNext;
+        return isNext;
+    }
+
     float Number()
     {
         const std::string word = Word();
@@ -74,16 +82,18 @@ public:
         m_Actual = Look(driver);
         if (m_Operator == "contains" || m_Operator == "lacks")
             return Contains() == (m_Operator == "contains");
-        if (m_Operator == "==" || m_Operator == "!=")
-            return (m_Actual == m_Expected) == (m_Operator == "==");
+        if (m_Operator == "==")
+            return m_Actual == m_Expected;
 
-        const std::map<std::string, bool> orders{{"<", m_Actual < m_Expected},
-                                                 {"<=", m_Actual <= m_Expected},
-                                                 {">", m_Actual > m_Expected},
-                                                 {">=", m_Actual >= m_Expected}};
-        if (!orders.contains(m_Operator))
+        const std::map<std::string, bool> relations{{"!=", m_Actual != m_Expected},
+                                                    {"<", m_Actual < m_Expected},
+                                                    {"<=", m_Actual <= m_Expected},
+                                                    {">", m_Actual > m_Expected},
+                                                    {">=", m_Actual >= m_Expected}};
+        if (!relations.contains(m_Operator))
             throw std::runtime_error("\"" + m_Operator + "\" is no comparison");
-        return !m_Actual.is_null() && orders.at(m_Operator);
+        // Or a misspelt pointer would differ from everything, and pass.
+        return !m_Actual.is_null() && relations.at(m_Operator);
     }
 
     std::string Complaint() const
@@ -168,8 +178,7 @@ void Drag(Driver& driver, Words& words)
 
 void Restart(Driver& driver, Words& words)
 {
-    const bool isKilled = !words.IsEmpty() && words.Peek() == "kill" && !words.Word().empty();
-    if (!isKilled && driver.IsRunning())
+    if (!words.Take("kill") && driver.IsRunning())
         driver.Quit();
     driver.Start();
 }

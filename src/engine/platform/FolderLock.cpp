@@ -1,5 +1,7 @@
 #include "engine/platform/FolderLock.h"
 
+#include "engine/platform/Files.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -8,8 +10,16 @@
 
 namespace Engine
 {
-FolderLock::FolderLock(const std::string& folder)
-    : m_File(open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+namespace
+{
+int OpenLockFile(const std::string& folder)
+{
+    Files::MakeFolder(folder);
+    return open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+}
+}
+
+FolderLock::FolderLock(const std::string& folder) : m_File(OpenLockFile(folder))
 {
     if (m_File.IsOpen() && flock(m_File.Number(), LOCK_EX | LOCK_NB) == 0)
         return;

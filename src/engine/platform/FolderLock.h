@@ -10,7 +10,7 @@ namespace Engine
 class FolderLock
 {
 public:
-    // Throws if another holds the folder.
+    // Makes the folder if need be. Throws if another holds it.
     explicit FolderLock(const std::string& folder);
 
 private:
