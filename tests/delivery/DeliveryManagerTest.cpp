@@ -6,6 +6,7 @@
 #include "kitchen/recipes/RecipeManager.h"
 #include "mocks/delivery/MockDeliveryUpdateChecker.h"
 #include "mocks/story/MockStoryTrigger.h"
+#include "support/SteadyTimer.h"
 
 #include <gmock/gmock.h>
 
@@ -32,11 +33,6 @@ MasterData SmallShop()
     master.m_Parameter.m_DeliveryCustomerEnterWaitSecond = 6;
     return master;
 }
-
-struct SecondsTimer : ITimer
-{
-    float deltaTimeMillisecond() const override { return 1000; }
-};
 
 class Deliveries : public testing::Test, public Owner
 {
@@ -74,7 +70,7 @@ protected:
     RecipeManager recipes{foods};
     MockDeliveryUpdateChecker gate;
     Pendral::ModalStateChanger changer;
-    SecondsTimer timer;
+    SteadyTimer timer;
     Random random{1};
     DeliveryManager manager{master, storyTrigger, recipes, foods, gate, changer, timer, random};
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "framework/CommonLifetimeScope.h"
-#include "framework/RecordingLogger.h"
 #include "framework/SceneBase.h"
 #include "framework/StaticCanvas.h"
 #include "framework/controls/ButtonBase.h"
 #include "framework/modals/Dialog.h"
+#include "support/RecordingLogger.h"
 #include "support/Sandbox.h"
 
 namespace Pendral

@@ -18,6 +18,7 @@
 #include "mocks/kitchen/MockFoodCookerPresenter.h"
 #include "mocks/kitchen/MockFoodStockerPresenter.h"
 #include "mocks/kitchen/MockRecipeDetail.h"
+#include "support/SteadyTimer.h"
 
 #include <gmock/gmock.h>
 

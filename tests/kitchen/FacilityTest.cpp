@@ -7,6 +7,7 @@
 #include "kitchen/fever/FeverController.h"
 #include "kitchen/fever/FeverPresenter.h"
 #include "support/Sandbox.h"
+#include "support/SteadyTimer.h"
 
 namespace Kettlemoor
 {

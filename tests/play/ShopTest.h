@@ -10,8 +10,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cerrno>
-
 namespace Kettlemoor
 {
 // The real shop, with a hand on its services. Change `save` or the data folder first, then open it.
@@ -59,11 +57,6 @@ protected:
     {
         Until(name);
         driver->Tap(name);
-    }
-
-    static void FillTheDisk()
-    {
-        Engine::Files::SetFaultInjector([](std::string_view) { return ENOSPC; });
     }
 
     GameLifetimeScope& shop() { return *driver->Application().Game(); }

@@ -50,7 +50,7 @@ struct Consent : LocalConsentService
 class Ads : public ServiceTest
 {
 protected:
-    ~Ads() override { EXPECT_THAT(logger.text, Not(HasSubstr("secret"))); }
+    ~Ads() override { EXPECT_THAT(logger.Text(), Not(HasSubstr("secret"))); }
 
     void Tick() override { ads.Tick(); }
     int RewardLoads() { return network.loads["secret-reward"]; }
@@ -92,7 +92,7 @@ TEST_F(Ads, LetTheTitleGoOnWhenConsentFails)
     EXPECT_TRUE(ads.CheckFinishConsentForm());
     EXPECT_EQ(network.starts, 0);
     for (const char* line : {"Message: offline, errorCode: 7", "FormError : offline", "form with error: offline"})
-        EXPECT_THAT(logger.text, HasSubstr(line));
+        EXPECT_THAT(logger.Text(), HasSubstr(line));
 
     ads.InitAd();
     Wait(1);

@@ -32,7 +32,7 @@ class Analytics : public ServiceTest
 {
 protected:
     explicit Analytics(IRemoteConfigService::Values remoteValues = {}) : server(std::move(remoteValues), clock) {}
-    ~Analytics() override { EXPECT_THAT(logger.text, Not(HasSubstr("secret"))); }
+    ~Analytics() override { EXPECT_THAT(logger.Text(), Not(HasSubstr("secret"))); }
 
     LocalRemoteConfigService server;
     ServiceRemoteConfig config{server, logger};

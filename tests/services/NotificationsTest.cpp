@@ -47,13 +47,13 @@ TEST_F(Notifications, PushMessagesAreNotedOnceRegisteredAndTheTokenNever)
     service.isAvailable = false;
     Finish(push.Init());
     service.Deliver();
-    EXPECT_THAT(logger.text, Not(HasSubstr("Received")));
+    EXPECT_THAT(logger.Text(), Not(HasSubstr("Received")));
 
     service.isAvailable = true;
     Finish(push.Init());
     Finish(push.Init());
     service.Deliver();
-    EXPECT_THAT(logger.text,
+    EXPECT_THAT(logger.Text(),
                 EndsWith("already started\nReceived a registration token\nReceived a new message from: the depot\n"));
 }
 

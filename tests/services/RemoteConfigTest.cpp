@@ -107,7 +107,7 @@ TEST_F(RemoteConfig, KeepsTheDefaultsAfterAFailedFetchAndDoesNotRetry)
         EXPECT_THAT(heard, ElementsAre(false, true));
         EXPECT_EQ(failing.fetches, 1);
         EXPECT_EQ(remote.GetInt(RemoteKeys::rewardDismissTime), 60);
-        EXPECT_THAT(logger.text, HasSubstr(each.logged));
+        EXPECT_THAT(logger.Text(), HasSubstr(each.logged));
     }
 }
 

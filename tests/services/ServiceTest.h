@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/services/ILogger.h"
 #include "services/outside/OutsideService.h"
+#include "support/RecordingLogger.h"
 
 #include <gmock/gmock.h>
 
@@ -30,13 +30,6 @@ class ServiceTest : public testing::Test, public Owner
 protected:
     static constexpr float frameSeconds = 0.125f;
 
-    struct Logger : ILogger
-    {
-        void Log(std::string_view line) override { text.append(line).append("\n"); }
-
-        std::string text;
-    };
-
     virtual void Tick() {}
 
     void Wait(float seconds)
@@ -61,6 +54,6 @@ protected:
 
     Engine::Scheduler scheduler;
     Engine::ManualClock clock;
-    Logger logger;
+    RecordingLogger logger;
 };
 }

@@ -1,25 +1,16 @@
 #pragma once
 
-#include <cstdlib>
+#include "engine/platform/ScratchFolder.h"
+
 #include <filesystem>
 #include <fstream>
-#include <string>
 
-// An empty folder of a test's own, removed with all that is in it.
-class TemporaryFolder
+// A scratch folder that a test can stock.
+class TemporaryFolder : public Engine::ScratchFolder
 {
 public:
-    TemporaryFolder() : m_Path(std::filesystem::temp_directory_path() / "brothwynne-XXXXXX")
-    {
-        if (!mkdtemp(m_Path.data()))
-            throw std::runtime_error("cannot make " + m_Path);
-    }
-
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() { std::filesystem::remove_all(m_Path); }
-
-    const std::string& Path() const { return m_Path; }
-    std::string Path(const std::string& name) const { return m_Path + "/" + name; }
+    using ScratchFolder::Path;
+    std::string Path(const std::string& name) const { return Path() + "/" + name; }
 
     // Makes the folders on the way, and gives the file's path.
     std::string Write(const std::string& name, std::string_view content) const
@@ -28,7 +19,4 @@ public:
         std::ofstream(Path(name), std::ios::binary) << content;
         return Path(name);
     }
-
-private:
-    std::string m_Path;
 };

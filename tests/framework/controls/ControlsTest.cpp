@@ -1,8 +1,8 @@
-#include "framework/RecordingLogger.h"
 #include "framework/StaticCanvas.h"
 #include "framework/controls/ButtonBase.h"
 #include "framework/controls/TextBase.h"
 #include "framework/controls/ToggleBase.h"
+#include "support/RecordingLogger.h"
 #include "support/Sandbox.h"
 
 namespace Pendral

@@ -1,8 +1,8 @@
 #include "framework/menus/MenuStateMachine.h"
 
-#include "framework/RecordingLogger.h"
 #include "mocks/framework/MenuMock.h"
 #include "mocks/framework/MockMasks.h"
+#include "support/RecordingLogger.h"
 
 #include <gmock/gmock.h>
 

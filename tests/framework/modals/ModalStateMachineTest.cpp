@@ -1,7 +1,7 @@
 #include "framework/modals/ModalStateMachine.h"
 
-#include "framework/RecordingLogger.h"
 #include "mocks/framework/ModalMockBase.h"
+#include "support/RecordingLogger.h"
 
 #include <gmock/gmock.h>
 

@@ -37,14 +37,17 @@ std::string BorrowAssets(const Engine::ScratchFolder& folder)
     }
     return folder.Path();
 }
-}
 
-TEST(ContentCheck, NamesEachPlantedFaultWithItsFileAndRecord)
+struct ContentCheck : testing::Test
 {
     const Engine::ScratchFolder folder;
     const std::string assets = BorrowAssets(folder);
     MasterData master = MasterData::Load(assets);
+};
+}
 
+TEST_F(ContentCheck, NamesEachPlantedFaultWithItsFileAndRecord)
+{
     FindById(master.m_FoodDataList, 30)->m_NeedFoodList[0] = {30, 2};
     FindById(master.m_FacilityDataList, 2)->m_NeedId = -1;
     FindById(master.m_StoryTriggerDataList, 120)->m_NeedSatisfaction = 9999;
@@ -69,12 +72,8 @@ TEST(ContentCheck, NamesEachPlantedFaultWithItsFileAndRecord)
         EXPECT_THAT(report.Breaches(), testing::Contains(HasSubstr(breach)));
 }
 
-TEST(ContentCheck, HoldsTheTemplatesToTheMasterDataAndToWhatTheCodeAssumes)
+TEST_F(ContentCheck, HoldsTheTemplatesToTheMasterDataAndToWhatTheCodeAssumes)
 {
-    const Engine::ScratchFolder folder;
-    const std::string assets = BorrowAssets(folder);
-    MasterData master = MasterData::Load(assets);
-
     FindById(master.m_FacilityDataList, 6)->m_Int = 5;
     FindById(master.m_StoryTriggerDataList, 10)->m_BgId = 99;
     FindById(master.m_CreateRamenDataList, 2)->m_IngredientList = {6, 7, 8, 9, 10};

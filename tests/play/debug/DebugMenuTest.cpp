@@ -76,8 +76,7 @@ TEST_P(EveryRow, RunsAndLeavesASaveThatLoads)
     driver->Wait(45);
 
     const SaveData before = Saved();
-    driver->Quit();
-    driver->Start();
+    Restart();
     WaitForShop();
     EXPECT_EQ(Saved().m_PlayerData, before.m_PlayerData);
     EXPECT_EQ(Saved().m_FoodSaveDataList, before.m_FoodSaveDataList);

@@ -41,8 +41,7 @@ TEST_F(ShopScreen, ASaveCreditsTheCoinsOnTheirWayOnceAndOneByOne)
     EXPECT_EQ(Coins(), before + threeLevels);
 
     Pay(77);
-    driver->Quit();
-    driver->Start();
+    Restart();
     WaitForShop();
     EXPECT_EQ(Coins(), before + threeLevels + 77);
 }
@@ -50,10 +49,10 @@ TEST_F(ShopScreen, ASaveCreditsTheCoinsOnTheirWayOnceAndOneByOne)
 TEST_F(ShopScreen, AFailedSaveKeepsThePlayerInTheShopWithAWorkingBackKey)
 {
     Open();
-    FillTheDisk();
+    driver->SetDiskFull(true);
     driver->Press(Engine::Key::Back);
     ASSERT_TRUE(WaitForDialog(ModalIndex::Error));
-    Engine::Files::SetFaultInjector({});
+    driver->SetDiskFull(false);
     driver->Press(Engine::Key::Back);
     ASSERT_TRUE(WaitForDialog(-1));
     EXPECT_EQ(driver->Runtime().SceneName(), "Game");
@@ -64,7 +63,7 @@ TEST_F(ShopScreen, AFailedSaveKeepsThePlayerInTheShopWithAWorkingBackKey)
 TEST_F(ShopScreen, AFailedSaveIsReportedOnReturnAndThrownAtQuit)
 {
     Open();
-    FillTheDisk();
+    driver->SetDiskFull(true);
     driver->GoAway(10);
     EXPECT_TRUE(WaitForDialog(ModalIndex::Error));
     EXPECT_THROW(driver->Quit(), std::system_error);

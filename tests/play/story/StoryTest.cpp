@@ -177,7 +177,7 @@ TEST_F(StoryTest, ASaveThatFailsAsTheLastEpisodeClosesDoesNotCostTheEnding)
     StartMainEpisode(*shop().storyTrigger.GetStoryTriggerData(StoryEntity::lastMainStoryId));
     Tap("StoryView/m_SkipButton");
     Tap("StoryView/m_CloseButton");
-    FillTheDisk();
+    driver->SetDiskFull(true);
     driver->GoAway(1);
     Tap("ErrorModalView/m_YesButton");
     EXPECT_TRUE(WaitForDialog(ModalIndex::Ending));

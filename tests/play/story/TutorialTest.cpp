@@ -94,7 +94,7 @@ TEST_F(TutorialTest, ABatchThatFinishesWhileTheBookIsClosingStillMovesItOn)
 TEST_F(TutorialTest, AFailedSaveIsReportedAtEveryStepAndDoesNotStrandIt)
 {
     OpenNewGame();
-    FillTheDisk();
+    driver->SetDiskFull(true);
     for (int turn = 0; shop().tutorialChecker.isTutorial; ++turn)
     {
         ASSERT_LT(turn, 500) << "stranded at step " << Step();

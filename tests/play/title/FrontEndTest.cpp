@@ -48,7 +48,7 @@ TEST_F(FrontEnd, AFullDiskIsReportedForAPictureAndForASave)
 {
     Open();
     Tap("m_ShareButton");
-    FillTheDisk();
+    driver->SetDiskFull(true);
     Tap("SnsShareModalView/m_YesButton");
     ExpectError("STR_ERROR_PICTURE");
 
@@ -61,7 +61,7 @@ TEST_F(FrontEnd, AnErrorThatComesUpAsTheShareScreenLeavesIsNotClosedInItsPlace)
     Open();
     Tap("m_ShareButton");
     Tap("SnsShareModalView/m_NoButton");
-    FillTheDisk();
+    driver->SetDiskFull(true);
     driver->GoAway(1);
     driver->Wait(2);
     ExpectError("STR_ERROR_SAVE");
