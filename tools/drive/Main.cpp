@@ -89,9 +89,9 @@ void Run(const Drive::Options& options, const std::string& scriptPath)
     Drive::RunScript(driver, script, scriptPath);
 }
 
-void Check(const Engine::Folders& folders)
+void Check(const std::string& assets)
 {
-    const Drive::Report report = Drive::CheckContent(Kettlemoor::MasterData::Load(folders.assets), folders);
+    const Drive::Report report = Drive::CheckContent(Kettlemoor::MasterData::Load(assets), assets);
     for (const std::string& breach : report.Breaches())
         Engine::Log::Write(breach);
     if (!report.Breaches().empty() || Engine::Log::ErrorCount() > 0)
@@ -112,7 +112,7 @@ try
     run->callback([&] { Run(arguments.Resolve(), scriptPath); });
 
     parser.add_subcommand("check", "Load and cross-check all the content")->callback([&] {
-        Check(arguments.Resolve().folders);
+        Check(arguments.Resolve().folders.assets);
     });
 
     Drive::Bot::Options botOptions;

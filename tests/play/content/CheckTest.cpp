@@ -57,7 +57,7 @@ TEST_F(ContentCheck, NamesEachPlantedFaultWithItsFileAndRecord)
     Spoil(assets + "/text/ko/UI.json", "\"Lv.{0}\"", "\"Lv.\U0001F35C\"");
     Spoil(assets + "/views/game/HintView.xml", "<image id=", "<image src=\"Ui/Nothing\" id=");
 
-    const Report report = CheckContent(master, {.assets = assets, .data = assets});
+    const Report report = CheckContent(master, assets);
     for (const char* breach : {
              "master/FoodAsset.json, record 30: a new game can reach it",
              "master/FacilityAsset.json, record 2: it needs nothing, or an earlier level",
@@ -101,7 +101,7 @@ TEST_F(ContentCheck, HoldsTheTemplatesToTheMasterDataAndToWhatTheCodeAssumes)
         Spoil(fmt::format("{}/views/{}.xml", assets, fault.file), fault.from, fault.to);
     std::filesystem::remove(assets + "/audio/SE/SE_Coin.ogg");
 
-    const Report report = CheckContent(master, {.assets = assets, .data = assets});
+    const Report report = CheckContent(master, assets);
     for (const auto& fault : faults)
         EXPECT_THAT(report.Breaches(), testing::Contains(HasSubstr(fault.breach)));
     for (const char* breach : {"one seat for each number from 1 to 13", "record 10: its background exists",

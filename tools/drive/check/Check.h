@@ -7,7 +7,6 @@
 namespace Engine
 {
 class Runtime;
-struct Folders;
 }
 
 // The game's code trusts its content. These hold the content to what the code assumes.
@@ -27,7 +26,7 @@ void CheckScene(const Kettlemoor::MasterData& master, Engine::Runtime& runtime, 
 void CheckScreens(const Kettlemoor::MasterData& master, Engine::Runtime& runtime, Report& report);
 
 // All of them.
-Report CheckContent(const Kettlemoor::MasterData& master, const Engine::Folders& folders);
+Report CheckContent(const Kettlemoor::MasterData& master, const std::string& assets);
 
 // The foods that each used slot of an order accepts.
 std::vector<std::vector<int>> SlotsOf(const Kettlemoor::DeliveryAnswerData& answer);
