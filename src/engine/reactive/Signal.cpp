@@ -27,11 +27,11 @@ struct Signal::Slots : sigc::signal<void(const void*)>
 Signal::Signal() = default;
 Signal::~Signal() = default;
 
-void Signal::Connect(Owner& owner, std::function<void(const void*)> handler)
+void Signal::Connect(Owner& owner, const std::function<void(const void*)>& handler)
 {
     if (!m_Slots)
         m_Slots = std::make_unique<Slots>();
-    owner.Own(std::make_shared<Subscription>(m_Slots->connect(std::move(handler))));
+    owner.Own(std::make_shared<Subscription>(m_Slots->connect(handler)));
 }
 
 void Signal::Emit(const void* payload) const

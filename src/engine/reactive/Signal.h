@@ -15,7 +15,7 @@ public:
     Signal();
     ~Signal();
 
-    void Connect(Owner& owner, std::function<void(const void*)> handler);
+    void Connect(Owner& owner, const std::function<void(const void*)>& handler);
     void Emit(const void* payload) const;
 
 private:

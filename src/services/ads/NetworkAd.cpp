@@ -26,12 +26,12 @@ void NetworkAd::Init()
 
 void NetworkAd::ReloadInterstitial()
 {
-    Reload(m_Interstitial, &NetworkAd::LoadInterstitial).Forget();
+    Reload(&m_Interstitial, &NetworkAd::LoadInterstitial).Forget();
 }
 
 void NetworkAd::ReloadReward()
 {
-    Reload(m_Reward, &NetworkAd::LoadReward).Forget();
+    Reload(&m_Reward, &NetworkAd::LoadReward).Forget();
 }
 
 bool NetworkAd::IsAvailable(const Holder& holder) const
@@ -57,7 +57,7 @@ Task<> NetworkAd::StartNetwork()
 Task<> NetworkAd::LoadInterstitial()
 {
     m_Logger.Log("Init Interstitial");
-    if (const ServiceOutcome error = co_await Replace(m_Interstitial))
+    if (const ServiceOutcome error = co_await Replace(&m_Interstitial))
     {
         m_Logger.Log("interstitial ad failed to load an ad with error : {}", error->message);
         m_Interstitial.onFailed.Publish();
@@ -70,7 +70,7 @@ Task<> NetworkAd::LoadReward()
 {
     if (m_ReserveReward)
         co_return;
-    if (const ServiceOutcome error = co_await Replace(m_Reward))
+    if (const ServiceOutcome error = co_await Replace(&m_Reward))
     {
         m_Logger.Log("Rewarded ad faild to load an ad with error {}", error->message);
         m_Reward.onFailed.Publish();
@@ -79,20 +79,20 @@ Task<> NetworkAd::LoadReward()
         m_Logger.Log("Rewarded ad loaded with response : {}", m_Reward.ad->responseInfo());
 }
 
-Task<ServiceOutcome> NetworkAd::Replace(Holder& holder)
+Task<ServiceOutcome> NetworkAd::Replace(Holder* holder)
 {
-    holder.ad.reset();
-    auto [ad, error] = co_await m_Network.Load(holder.format, holder.unitId);
+    holder->ad.reset();
+    auto [ad, error] = co_await m_Network.Load(holder->format, holder->unitId);
     if (error || !ad)
         co_return error.value_or(ServiceError{.message = "no ad"});
-    holder.ad = std::move(ad);
-    holder.loadedTime = m_Clock.Now();
+    holder->ad = std::move(ad);
+    holder->loadedTime = m_Clock.Now();
     co_return std::nullopt;
 }
 
-Task<> NetworkAd::Reload(const Holder& holder, Task<> (NetworkAd::*load)())
+Task<> NetworkAd::Reload(const Holder* holder, Task<> (NetworkAd::*load)())
 {
-    if (IsAvailable(holder))
+    if (IsAvailable(*holder))
         co_return;
     co_await Delay(s_ReloadWaitSeconds);
     if (m_IsInitialized)

@@ -54,8 +54,8 @@ private:
     Task<> StartNetwork();
     Task<> LoadInterstitial();
     Task<> LoadReward();
-    Task<ServiceOutcome> Replace(Holder& holder);
-    Task<> Reload(const Holder& holder, Task<> (NetworkAd::*load)());
+    Task<ServiceOutcome> Replace(Holder* holder);
+    Task<> Reload(const Holder* holder, Task<> (NetworkAd::*load)());
 
     IAdNetwork& m_Network;
     const IClock& m_Clock;

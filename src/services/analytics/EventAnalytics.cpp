@@ -9,7 +9,7 @@ Task<> EventAnalytics::Init()
 {
     if (m_IsStarted)
         co_return m_Logger.Log("Analytics: already started");
-    m_IsStarted = co_await CheckAvailable(m_Service, "Analytics", m_Logger);
+    m_IsStarted = ReportAvailable(co_await m_Service.CheckAndFixDependencies(), "Analytics", m_Logger);
     if (m_IsStarted)
         m_Service.ReportUncaughtExceptionsAsFatal();
 }

@@ -49,7 +49,7 @@ Task<> ServiceRemoteConfig::Init()
         m_Logger.Log("Remote configuration: already started");
         co_return m_OnInitEnd.Force(true);
     }
-    m_IsStarted = co_await CheckAvailable(m_Service, "Remote configuration", m_Logger);
+    m_IsStarted = ReportAvailable(co_await m_Service.CheckAndFixDependencies(), "Remote configuration", m_Logger);
     if (!m_IsStarted)
         co_return m_OnInitEnd.Force(false);
 

@@ -9,7 +9,7 @@ Task<> PushMessaging::Init()
 {
     if (m_IsStarted)
         co_return m_Logger.Log("Push messaging: already started");
-    m_IsStarted = co_await CheckAvailable(m_Service, "Push messaging", m_Logger);
+    m_IsStarted = ReportAvailable(co_await m_Service.CheckAndFixDependencies(), "Push messaging", m_Logger);
     if (!m_IsStarted)
         co_return;
     m_Service.onTokenReceived().Subscribe(*this, [this] { m_Logger.Log("Received a registration token"); });

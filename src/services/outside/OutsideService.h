@@ -39,6 +39,6 @@ public:
     }
 };
 
-// Makes sure of a service's dependencies, and logs under the name how that went.
-Task<bool> CheckAvailable(IOutsideService& service, std::string name, ILogger& logger);
+// Whether a service's dependencies were found, which is logged under its name.
+bool ReportAvailable(const ServiceOutcome& error, std::string_view name, ILogger& logger);
 }
