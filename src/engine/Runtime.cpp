@@ -80,6 +80,8 @@ void Runtime::Frame(float seconds, const std::function<void()>& present)
         present();
     scheduler.Run(Phase::EndOfFrame);
     stage.FreeDestroyedNodes();
+    if (std::exchange(m_IsSceneAborted, false))
+        throw std::runtime_error("the scene " + m_SceneName + " could not start");
     if (m_NextScene && !m_IsQuitRequested)
         ChangeScene();
 }

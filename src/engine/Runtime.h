@@ -63,6 +63,9 @@ public:
     Scene* CurrentScene() const { return m_Scene.get(); }
     const std::string& SceneName() const { return m_SceneName; }
 
+    // A scene that cannot start would be a blank window for ever. Instead, this frame ends by throwing.
+    void AbortScene() { m_IsSceneAborted = true; }
+
     // Asks to leave the loop at the end of the frame.
     void RequestQuit() { m_IsQuitRequested = true; }
     bool IsQuitRequested() const { return m_IsQuitRequested; }
@@ -98,6 +101,7 @@ private:
     std::string m_SceneName;
     std::optional<std::string> m_NextScene;
     Services m_LastingServices;
+    bool m_IsSceneAborted = false;
     bool m_IsQuitRequested = false;
 };
 }

@@ -1,5 +1,6 @@
 #include "framework/SceneBase.h"
 
+#include "engine/Runtime.h"
 #include "framework/CommonLifetimeScope.h"
 
 namespace Pendral
@@ -7,7 +8,7 @@ namespace Pendral
 SceneBase::SceneBase(CommonLifetimeScope& common, ILogger& logger, const std::vector<IMenu*>& menuList)
     : m_MenuStateMachine(logger, menuList, common.menuHooks(), m_MenuStateRepository, common.menuChanger),
       m_ModalStateMachine(logger, common.dialogs.modalList, common.modalHooks(), common.modalChanger),
-      m_AudioPlayer(common.audioPlayer)
+      m_AudioPlayer(common.audioPlayer), m_Runtime(common.scene.GetRuntime())
 {
 }
 
@@ -27,5 +28,22 @@ void SceneBase::Tick()
 Task<> SceneBase::Init()
 {
     co_await m_AudioPlayer.Preload();
+}
+
+Task<> SceneBase::Start()
+{
+    try
+    {
+        co_await Init();
+    }
+    catch (const Engine::Cancelled&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        m_Runtime.AbortScene();
+        throw;
+    }
 }
 }

@@ -3,6 +3,11 @@
 #include "framework/menus/MenuStateMachine.h"
 #include "framework/modals/ModalStateMachine.h"
 
+namespace Engine
+{
+class Runtime;
+}
+
 namespace Pendral
 {
 class CommonLifetimeScope;
@@ -16,8 +21,8 @@ public:
     SceneBase(CommonLifetimeScope& common, ILogger& logger, const std::vector<IMenu*>& menuList);
     virtual ~SceneBase();
 
-    // Starts Init and lets it run.
-    virtual void Construct() { Init().Forget(); }
+    // Starts Init and lets it run. Its failure is the end of the program.
+    virtual void Construct() { Start().Forget(); }
     // The menu machine, then the modal machine.
     void Tick();
 
@@ -28,5 +33,10 @@ protected:
     MenuStateMachine m_MenuStateMachine;
     ModalStateMachine m_ModalStateMachine;
     IAudioPlayer& m_AudioPlayer;
+
+private:
+    Task<> Start();
+
+    Engine::Runtime& m_Runtime;
 };
 }
