@@ -3,7 +3,6 @@
 #include "engine/animation/Particles.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Rasterizer.h"
-#include "engine/platform/ImageFiles.h"
 #include "engine/scene/Prototype.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -94,13 +93,13 @@ const DrawList& Runtime::Draw()
     return m_DrawList;
 }
 
-void Runtime::CaptureScreen(const std::string& pngPath)
+Bitmap Runtime::CaptureScreen()
 {
     const Vec2 size = stage.WindowSize();
     Bitmap picture{static_cast<int>(size.x), static_cast<int>(size.y)};
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
     Rasterize(Draw(), picture, Rect::At({}, size));
-    WritePng(pngPath, picture);
+    return picture;
 }
 
 void Runtime::SetBackground(bool background)

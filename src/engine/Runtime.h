@@ -50,7 +50,7 @@ public:
     void Frame(float seconds, const std::function<void()>& present = {});
     // The picture as it stands, covering the whole window.
     const DrawList& Draw();
-    void CaptureScreen(const std::string& pngPath);
+    Bitmap CaptureScreen();
 
     // Whoever drives the runtime runs no frame while this is set.
     void SetBackground(bool background);

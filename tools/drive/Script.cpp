@@ -6,6 +6,7 @@
 #include "drive/monkey/Watch.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/ImageFiles.h"
 #include "engine/ui/Label.h"
 #include "framework/CommonLifetimeScope.h"
 
@@ -205,7 +206,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> s_Commands{
     {"clock", [](Driver& driver, Words& words) { driver.MoveClock(words.Number()); }},
     {"disk", Disk},
     {"restart", Restart},
-    {"shot", [](Driver& driver, Words& words) { driver.Runtime().CaptureScreen(words.Word()); }},
+    {"shot", [](Driver& driver, Words& words) { Engine::WritePng(words.Word(), driver.Runtime().CaptureScreen()); }},
     {"tree", [](Driver& driver, Words&) { PrintTree(driver.Runtime().stage.Root(), std::cout); }},
     {"state", [](Driver& driver, Words&) { std::cout << driver.State() << '\n'; }},
     {"expect", [](Driver& driver, Words& words) { Expect(driver, Comparison(words), 0); }},

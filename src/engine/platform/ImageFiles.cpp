@@ -63,7 +63,7 @@ Bitmap ReadPng(const std::string& path)
     return bitmap;
 }
 
-void WritePng(const std::string& path, const Bitmap& bitmap)
+std::string EncodePng(const Bitmap& bitmap)
 {
     const Sdl::Owned<SDL_Surface> surface = Sdl::SurfaceOf(bitmap);
     png_image file{.version = PNG_IMAGE_VERSION,
@@ -73,7 +73,12 @@ void WritePng(const std::string& path, const Bitmap& bitmap)
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(file);
     const auto png = std::make_unique_for_overwrite<char[]>(size);
     if (!png_image_write_to_memory(&file, png.get(), &size, 0, surface->pixels, 0, nullptr))
-        throw std::runtime_error("cannot encode " + path + ": " + file.message);
-    Files::Replace(path, {png.get(), size});
+        throw std::runtime_error(std::string("cannot encode a picture: ") + file.message);
+    return {png.get(), size};
+}
+
+void WritePng(const std::string& path, const Bitmap& bitmap)
+{
+    Files::Replace(path, EncodePng(bitmap));
 }
 }

@@ -7,5 +7,7 @@
 namespace Engine
 {
 Bitmap ReadPng(const std::string& path);
+// The bytes of the file. Any thread may ask for them.
+std::string EncodePng(const Bitmap& bitmap);
 void WritePng(const std::string& path, const Bitmap& bitmap);
 }

@@ -2,9 +2,17 @@
 
 #include "engine/Runtime.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/ImageFiles.h"
+
+#include <future>
 
 namespace Kettlemoor
 {
+namespace
+{
+constexpr float s_EncodingSeconds = 0.15f;
+}
+
 std::string OrvannethSnsShare::picturePath() const
 {
     return m_Runtime.folders.cache + "/shared_img.png";
@@ -13,7 +21,10 @@ std::string OrvannethSnsShare::picturePath() const
 Task<> OrvannethSnsShare::Share()
 {
     co_await EndOfFrame();
+    // Encoding would hold up several frames. The wait is a fixed one, so that the same taps still give the same game.
+    std::future<std::string> png = std::async(std::launch::async, Engine::EncodePng, m_Runtime.CaptureScreen());
+    co_await Delay(s_EncodingSeconds);
     Engine::Files::MakeFolder(m_Runtime.folders.cache);
-    m_Runtime.CaptureScreen(picturePath());
+    Engine::Files::Replace(picturePath(), png.get());
 }
 }

@@ -1,4 +1,5 @@
 #include "drive/Script.h"
+#include "engine/platform/ImageFiles.h"
 #include "play/ShopTest.h"
 #include "play/screens/Inspection.h"
 #include "play/screens/ScreenTable.h"
@@ -71,7 +72,8 @@ public:
         if (const std::string folder = Environment("BROTHWYNNE_SCREENSHOTS"); !folder.empty())
         {
             Engine::Files::MakeFolder(folder);
-            m_Driver.Runtime().CaptureScreen(fmt::format("{}/{}.{}.png", folder, screen.name, m_Language));
+            Engine::WritePng(fmt::format("{}/{}.{}.png", folder, screen.name, m_Language),
+                             m_Driver.Runtime().CaptureScreen());
         }
 
         Inspection inspection;

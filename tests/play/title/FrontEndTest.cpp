@@ -34,8 +34,7 @@ TEST_F(FrontEnd, TheSharedPictureIsOfTheShopAlone)
     EXPECT_EQ(driver->Dialog(), -1);
 
     // The shop moves a little, but a dialog or its shade would change every pixel.
-    driver->Runtime().CaptureScreen(folder.Path("shop.png"));
-    const Engine::Bitmap shop = Engine::ReadPng(folder.Path("shop.png"));
+    const Engine::Bitmap shop = driver->Runtime().CaptureScreen();
     const Engine::Bitmap shared = Engine::ReadPng(picture);
     ASSERT_EQ(shared.pixels.size(), shop.pixels.size());
     std::size_t same = 0;
