@@ -37,7 +37,8 @@ def steady_frames_of(display, script, locale):
 
 
 def tour(display):
-    frames = [frame for leg in LEGS for frame in steady_frames_of(display, *leg)]
+    legs = [steady_frames_of(display, *leg) for leg in LEGS]
+    frames = [frame for leg in legs for frame in leg[1:]]
     loading = [frame for frame in frames if frame.screen == "loading"]
     playing = [frame for frame in frames if frame.screen != "loading"]
     worst = max(playing)
@@ -45,7 +46,8 @@ def tour(display):
     yield Figure(f"Worst frame on {screens} screens, rasterised: {worst.screen} (CPU)", worst.milliseconds, "ms", 16)
     yield Figure("the mean", statistics.mean(frame.milliseconds for frame in playing), "ms")
     yield Figure(f"frames over 16 ms, of {len(playing)}", sum(frame.milliseconds > 16 for frame in playing), "")
-    yield Figure("the worst while a scene is loading", max(loading).milliseconds, "ms")
+    yield Figure("Worst frame while a scene is loading (CPU)", max(loading).milliseconds, "ms", 16)
+    yield Figure("a process's first, before which there is no window", max(leg[0] for leg in legs).milliseconds, "ms")
     yield Figure("Peak memory on those screens (resident)", max(frame.mebibytes for frame in frames), "MiB", 100)
 
 
