@@ -14,6 +14,7 @@ using Kettlemoor::ModalIndex;
 namespace
 {
 constexpr float s_SecondsPerTap = 0.6f;
+constexpr float s_SecondsPerScreen = 1.2f;
 constexpr float s_SecondsPerSwipe = 0.4f;
 constexpr int s_MostSwipes = 40;
 }
@@ -47,6 +48,7 @@ void Hands::Await(std::string_view what, const std::function<bool()>& hasHappene
 void Hands::Await(ModalIndex dialog)
 {
     Await(fmt::format("dialog {}", static_cast<int>(dialog)), [&] { return Dialog() == dialog; });
+    TakeInScreen();
 }
 
 bool Hands::TryTap(std::string_view name)
@@ -74,6 +76,7 @@ void Hands::GoBack()
 {
     const ModalIndex dialog = Dialog();
     Pause(s_SecondsPerTap);
+    m_LatestTouch = m_Driver.PlayTime();
     m_Driver.Press(Engine::Key::Back);
     AwaitLeaving(dialog);
 }
@@ -115,13 +118,25 @@ Vec2 Hands::Reach(std::string_view name, float patience)
 
 void Hands::Land(Vec2 point)
 {
-    const double start = m_Driver.PlayTime();
+    m_LatestTouch = m_Driver.PlayTime();
     m_Driver.Tap(point);
-    Pause(s_SecondsPerTap - static_cast<float>(m_Driver.PlayTime() - start));
+    Pause(s_SecondsPerTap - SinceTouch());
 }
 
 void Hands::AwaitLeaving(ModalIndex dialog)
 {
     Await("the dialog to close", [&] { return Dialog() != dialog; });
+    TakeInScreen();
+}
+
+// Counted from the touch, so that the frames a dialog takes to come and go do not set the pace.
+void Hands::TakeInScreen()
+{
+    Pause(s_SecondsPerScreen - SinceTouch());
+}
+
+float Hands::SinceTouch() const
+{
+    return static_cast<float>(m_Driver.PlayTime() - m_LatestTouch);
 }
 }

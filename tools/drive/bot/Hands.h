@@ -41,7 +41,10 @@ private:
     Vec2 Reach(std::string_view name, float patience);
     void Land(Vec2 point);
     void AwaitLeaving(Kettlemoor::ModalIndex dialog);
+    void TakeInScreen();
+    float SinceTouch() const;
 
     Driver& m_Driver;
+    double m_LatestTouch = 0;
 };
 }
