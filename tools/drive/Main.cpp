@@ -118,6 +118,7 @@ try
     Drive::Bot::Options botOptions;
     CLI::App* const bot = parser.add_subcommand("bot", "Play a new game to the ending");
     bot->add_flag("--complete", botOptions.playsToCompletion, "Go on until everything is done");
+    bot->add_flag("--pace", botOptions.demandsPace, "Fail if the game misses the pace we aim at");
     bot->add_option("--keep", botOptions.keepFolder, "Leave plain saves here: one an hour, and one before the ending");
     bot->callback([&] {
         Drive::Driver driver(arguments.Resolve());

@@ -14,11 +14,11 @@ using testing::HasSubstr;
 class BotTest : public ShopTest
 {
 protected:
-    void Play(std::string json)
+    void Play(std::string json, Drive::Bot::Options options = {})
     {
         driver.emplace(Drive::Options{
             .folders = {assets, folder.Path(), folder.Path("cache")}, .save = std::move(json), .fps = 3});
-        Drive::Bot(*driver, {}, diary).Play();
+        Drive::Bot(*driver, std::move(options), diary).Play();
     }
 
     std::ostringstream diary;
@@ -29,6 +29,14 @@ TEST_F(BotTest, TheLateSaveIsOneEpisodeFromTheEnding)
     Play(Engine::Files::Read(BROTHWYNNE_SOURCE_DIR "/tests/play/saves/late.json"));
     EXPECT_THAT(diary.str(), testing::ContainsRegex("story +120 .*\nending after 0\\.[0-2] hours\n$"));
     EXPECT_EQ(driver->Runtime().SceneName(), "Title");
+}
+
+TEST_F(BotTest, AMissedPaceFailsWhenItIsDemanded)
+{
+    const std::string late = Engine::Files::Read(BROTHWYNNE_SOURCE_DIR "/tests/play/saves/late.json");
+    EXPECT_THAT([&] { Play(late, {.demandsPace = true}); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("the pace was missed")));
+    EXPECT_THAT(diary.str(), HasSubstr("pace missed: the ending came at 00:"));
 }
 
 TEST_F(BotTest, AShopWithNoSeatsIsAStall)

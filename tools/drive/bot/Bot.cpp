@@ -38,6 +38,25 @@ Bot::Bot(Driver& driver, Options options, std::ostream& out)
 }
 
 void Bot::Play()
+{
+    PlayGame();
+
+    const Pace& pace = m_Diary.pace();
+    m_Diary.PrintPace();
+    // A game taken up half-way is bound to end early.
+    const std::vector<std::string> misses =
+        m_IsNewGame || m_Options.demandsPace ? pace.Misses() : std::vector<std::string>();
+    for (const std::string& miss : misses)
+        m_Out << fmt::format("pace missed: {}\n", miss);
+    if (pace.completion)
+        m_Out << fmt::format("complete after {:.1f} hours\n", *pace.completion / s_Hour);
+    m_Out << fmt::format("ending after {:.1f} hours\n", *pace.ending / s_Hour);
+
+    if (m_Options.demandsPace && !misses.empty())
+        throw std::runtime_error(fmt::format("the pace was missed: {}", misses.front()));
+}
+
+void Bot::PlayGame()
 try
 {
     if (!m_Driver.Application().Game())
@@ -45,11 +64,12 @@ try
     m_Hands.Pause(s_LookingRound);
     if (Look().HasSeenEnding())
         throw std::runtime_error("this game has had its ending");
+    m_IsNewGame = Look().shop.tutorialChecker.isTutorial;
 
     PlayUntil([this] { return m_Hands.Dialog() == ModalIndex::Ending; });
     m_Diary.Look(Look(), m_Driver.PlayTime());
     Errands::WatchEnding(m_Hands);
-    const double ending = m_Driver.PlayTime();
+    m_Diary.NoteEnding(m_Driver.PlayTime());
 
     if (m_Options.playsToCompletion)
     {
@@ -57,12 +77,8 @@ try
         m_Hands.Pause(s_LookingRound);
         PlayUntil([this] { return Look().IsComplete(); });
         m_Diary.Look(Look(), m_Driver.PlayTime());
+        m_Diary.NoteCompletion(m_Driver.PlayTime());
     }
-
-    m_Diary.PrintPace();
-    if (m_Options.playsToCompletion)
-        m_Out << fmt::format("complete after {:.1f} hours\n", m_Driver.PlayTime() / s_Hour);
-    m_Out << fmt::format("ending after {:.1f} hours\n", ending / s_Hour);
 }
 catch (const std::exception& failure)
 {

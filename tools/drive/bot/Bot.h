@@ -14,6 +14,8 @@ public:
     {
         // Goes on after the ending until every food, request, order and story is done.
         bool playsToCompletion = false;
+        // Fails the game that misses the pace we aim at.
+        bool demandsPace = false;
         // Where to leave plain saves on the way, if anywhere.
         std::string keepFolder;
     };
@@ -23,6 +25,7 @@ public:
     void Play();
 
 private:
+    void PlayGame();
     Sight Look() const;
     void PlayUntil(const std::function<bool()>& isDone);
     void TakeTurn();
@@ -39,6 +42,7 @@ private:
     Hands m_Hands{m_Driver};
     Diary m_Diary;
 
+    bool m_IsNewGame = false;
     int m_CoinsEarned = 0;
     double m_LatestEarning = 0;
     int m_HoursKept = 0;

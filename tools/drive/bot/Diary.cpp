@@ -34,10 +34,10 @@ void Diary::Look(const Sight& sight, double now)
     if (const PlayerData& player = sight.Player(); IsNew(Kind::Level, player.m_Level))
         Note(Kind::Level, player.m_Level, fmt::format("{} coins earned", player.m_TotalCoin));
 
-    if (m_News.empty())
+    if (m_Pace.news.empty())
     {
         m_Out << fmt::format("{} the shop is open\n", ClockOf(now));
-        m_News.push_back(now);
+        m_Pace.news.push_back(now);
     }
 }
 
@@ -53,10 +53,11 @@ void Diary::NoteWants(bool lacksStamina, bool lacksCoins)
 
 void Diary::PrintPace() const
 {
-    if (m_FirstStory)
-        m_Out << fmt::format("first story after {:.1f} minutes\n", (*m_FirstStory - m_News.front()) / s_Minute);
-    PrintLongestGaps("in the first hour", 0, s_Hour);
-    PrintLongestGaps("after it", s_Hour, m_Now + 1);
+    if (m_Pace.firstStory)
+        m_Out << fmt::format("first story after {:.1f} minutes\n",
+                             (*m_Pace.firstStory - m_Pace.news.front()) / s_Minute);
+    PrintLongestGaps("in the first hour", m_Pace.GapsInFirstHour());
+    PrintLongestGaps("after it", m_Pace.GapsAfterIt());
     PrintWants("short of stamina", &Wants::stamina);
     PrintWants("saving coins", &Wants::coins);
 }
@@ -66,23 +67,16 @@ void Diary::Note(Kind kind, int id, const std::string& name)
     constexpr const char* kinds[] = {"recipe", "story", "request", "facility", "level"};
     m_Out << fmt::format("{} {:8} {:5}  {}\n", ClockOf(m_Now), kinds[static_cast<int>(kind)], id, name);
     if (kind != Kind::Level)
-        m_News.push_back(m_Now);
-    if (kind == Kind::Story && !m_FirstStory)
-        m_FirstStory = m_Now;
+        m_Pace.news.push_back(m_Now);
+    if (kind == Kind::Story && !m_Pace.firstStory)
+        m_Pace.firstStory = m_Now;
 }
 
-// A gap belongs to the time in which it ends.
-void Diary::PrintLongestGaps(std::string_view when, double from, double to) const
+void Diary::PrintLongestGaps(std::string_view when, std::vector<Pace::Gap> gaps) const
 {
-    std::vector<std::pair<double, double>> gaps;
-    for (std::size_t index = 1; index < m_News.size(); ++index)
-        if (m_News[index] >= from && m_News[index] < to)
-            gaps.emplace_back(m_News[index] - m_News[index - 1], m_News[index - 1]);
-    std::ranges::sort(gaps, std::greater());
     gaps.resize(std::min(gaps.size(), s_GapsPrinted));
-
     m_Out << fmt::format("longest gaps {}, in minutes:", when);
-    for (const auto& [length, start] : gaps)
+    for (const auto& [start, length] : gaps)
         m_Out << fmt::format("  {:.1f} from {}", length / s_Minute, ClockOf(start));
     m_Out << '\n';
 }
@@ -93,11 +87,5 @@ void Diary::PrintWants(std::string_view what, double Wants::* want) const
     for (const Wants& hour : m_WantsByHour)
         m_Out << fmt::format(" {:.0f}", 100 * (hour.*want) / std::max(hour.played, 1.0));
     m_Out << '\n';
-}
-
-std::string ClockOf(double seconds)
-{
-    const auto whole = static_cast<int>(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/bot/Pace.h"
 #include "drive/bot/Sight.h"
 
 #include <iosfwd>
@@ -23,8 +24,11 @@ public:
     void Look(const Sight& sight, double now);
     // Since the last look the bot has, or has not, been held back by this.
     void NoteWants(bool lacksStamina, bool lacksCoins);
+    void NoteEnding(double now) { m_Pace.ending = now; }
+    void NoteCompletion(double now) { m_Pace.completion = now; }
 
-    double LatestNews() const { return m_News.empty() ? 0 : m_News.back(); }
+    double LatestNews() const { return m_Pace.news.empty() ? 0 : m_Pace.news.back(); }
+    const Pace& pace() const { return m_Pace; }
     void PrintPace() const;
 
 private:
@@ -45,9 +49,9 @@ private:
         double coins = 0;
     };
 
-    bool IsNew(Kind kind, int id) { return m_Known.emplace(kind, id).second && !m_News.empty(); }
+    bool IsNew(Kind kind, int id) { return m_Known.emplace(kind, id).second && !m_Pace.news.empty(); }
     void Note(Kind kind, int id, const std::string& name);
-    void PrintLongestGaps(std::string_view when, double from, double to) const;
+    void PrintLongestGaps(std::string_view when, std::vector<Pace::Gap> gaps) const;
     void PrintWants(std::string_view what, double Wants::* want) const;
 
     std::ostream& m_Out;
@@ -55,12 +59,7 @@ private:
     std::set<std::pair<Kind, int>> m_Known;
     double m_Now = 0;
     double m_LookBefore = 0;
-    // The first is the tutorial's end. Levels are not counted.
-    std::vector<double> m_News;
-    std::optional<double> m_FirstStory;
+    Pace m_Pace;
     std::vector<Wants> m_WantsByHour;
 };
-
-// As hours:minutes:seconds.
-std::string ClockOf(double seconds);
 }
