@@ -12,8 +12,8 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// The shop's first frame takes the most: over six mebibytes in a small window.
-constexpr std::size_t s_ReservedBytes = 8 << 20;
+// The shop's first few frames take the most, and have no time to spare: ten mebibytes in a small window.
+constexpr std::size_t s_ReservedBytes = 11 << 20;
 constexpr std::ptrdiff_t s_SmallestPage = 4 << 10;
 constexpr auto s_ShareOfFrame = 8ms;
 }
@@ -23,6 +23,8 @@ HeapReserve::HeapReserve()
     // Or a large block would have pages of its own, which go back to the system with it.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
+    // Or each thread would have a heap of its own, and keep what it once needed.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void HeapReserve::TopUp(Clock::time_point frameStart)
