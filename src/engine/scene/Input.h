@@ -60,6 +60,8 @@ public:
     virtual void OnRelease(const Pointer&) {}
     virtual void OnClick(const Pointer&) {}
 
+    // A finger has come down anywhere inside it. True if that stopped something that was moving by itself.
+    virtual bool Catch() { return false; }
     // Asked once a press has moved some way; taking the drag cancels the click.
     virtual bool TakesDrag(Vec2 /*travel*/) const { return false; }
     virtual void OnDrag(const Pointer&) {}

@@ -87,7 +87,9 @@ void InputRouter::PointerDown(const Pointer& pointer)
     Node* const hit = m_Stage.NodeAt(pointer.position);
     if (!hit)
         return;
-    const Handle<Component> tapped = NearestTapTaker(hit);
+    // Catching a list in flight is not a tap on whichever row was passing.
+    const Handle<Component> caught = NearestTaker(hit, [](InputTarget& target) { return target.Catch(); });
+    const Handle<Component> tapped = caught ? Handle<Component>() : NearestTapTaker(hit);
     m_Presses[pointer.id] = {*hit, tapped, {}, pointer.position, pointer.position};
     if (InputTarget* const target = TargetOf(tapped))
         target->OnPress(pointer);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine
 {
@@ -15,6 +16,8 @@ constexpr float s_Spring = 14;
 constexpr float s_VelocitySmoothing = 20;
 
 constexpr float s_RestingSpeed = 8;
+// Slower than this, a row can be aimed at.
+constexpr float s_ReadableSpeed = 240;
 constexpr float s_OverscrollResistance = 0.35f;
 constexpr float s_PixelsPerNotch = 140;
 constexpr float s_ShortestThumb = 72;
@@ -84,6 +87,11 @@ void ScrollView::Animate()
     m_LastOffset = Offset();
     if (m_Thumb)
         PlaceThumb();
+}
+
+bool ScrollView::Catch()
+{
+    return std::abs(std::exchange(m_Velocity, 0)) > s_ReadableSpeed;
 }
 
 bool ScrollView::TakesDrag(Vec2 travel) const

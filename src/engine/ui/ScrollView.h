@@ -31,6 +31,7 @@ public:
     void OnDisable() override;
     void Animate() override;
 
+    bool Catch() override;
     bool TakesDrag(Vec2 travel) const override;
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer&) override { m_IsDragging = false; }

@@ -1,4 +1,5 @@
 #include "engine/scene/Prototype.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/NumberField.h"
 #include "engine/ui/Pager.h"
 #include "engine/ui/ScrollView.h"
@@ -20,7 +21,7 @@ struct Scrolling : Test, Sandbox
         : Sandbox({{"views/Book.xml", R"(
             <node>
               <scroll id="List" size="400"><column id="Rows"/></scroll>
-              <prototype id="Row"><node size="400 200"/></prototype>
+              <prototype id="Row"><button size="400 200"/></prototype>
             </node>)"}})
     {
     }
@@ -51,6 +52,24 @@ TEST_F(Scrolling, FollowsTheFingerCoastsAndSpringsBack)
     EXPECT_LT(list.Offset(), 0);
     Wait(1);
     EXPECT_EQ(list.VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(Scrolling, ATouchStopsAListInFlightAndTapsNoRow)
+{
+    AddRows(40);
+    Owner listener;
+    int clicks = 0;
+    for (const auto& row : Get("Rows").Children())
+        row->As<Button>().onClick().Subscribe(listener, [&clicks] { ++clicks; });
+
+    Drag(s_Middle, s_Middle - Vec2{0, 300});
+    Tap("List");
+    const float caughtAt = list.Offset();
+    Wait(1);
+    EXPECT_EQ(list.Offset(), caughtAt);
+    EXPECT_EQ(clicks, 0);
+    Tap("List");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Scrolling, TakesAPositionWhileHiddenAndEmptyOrBeyondTheEnd)
